@@ -1,0 +1,24 @@
+#include "platform/base/Clock.h"
+
+namespace platform {
+namespace {
+RealClock gRealClock;
+Clock* gClock = &gRealClock;
+}  // namespace
+
+Clock& Clock::shared() { return *gClock; }
+void Clock::setShared(Clock* clock) { gClock = clock ? clock : &gRealClock; }
+
+timeval RealClock::timeOfDay() const {
+    timeval now{};
+    gettimeofday(&now, nullptr);
+    return now;
+}
+
+void FakeClock::advanceMicroseconds(long long microseconds) {
+    long long total = static_cast<long long>(mNow.tv_sec) * 1'000'000 + mNow.tv_usec + microseconds;
+    mNow.tv_sec = static_cast<time_t>(total / 1'000'000);
+    mNow.tv_usec = static_cast<suseconds_t>(total % 1'000'000);
+}
+
+}  // namespace platform

@@ -21,8 +21,9 @@ public:
     void setResourceDirectory(const std::string& directory);
     const std::string& getResourceDirectory() const { return mResourceDirectory; }
 
-    // The path a relative asset name is read from, after the language substitution;
-    // the substituted name itself when no file exists for it.
+    // The absolute path an asset name is read from, after the language substitution; the
+    // substituted name itself when no file exists for it. A relative name with a ".."
+    // component is never found: asset files must not reach outside the asset tree.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const;
 
@@ -46,6 +47,8 @@ public:
 
 private:
     std::string substituteLanguage(const std::string& name) const;
+    // The file for `name` after the substitution, or empty; logs a refused ".." name.
+    std::string resolve(const std::string& name) const;
 
     std::string mSearchRoot;
     std::string mResourceDirectory;

@@ -1,0 +1,15 @@
+#pragma once
+
+// The syntax characters of a settings file, one byte each. A zero character field in a
+// record handed to CfgConfig::CFG_SetChangedSettings means "keep the current one".
+struct CFG_Settings {
+    char mComment1;               // "/" counts only doubled ("//")
+    char mComment2;
+    char mGroupNameStart;
+    char mGroupNameEnd;
+    char mEntryEquals;
+    char mDoubleQuote;
+    char mMultipleValueSeparator;
+    char mEscapeSequence;         // kept and logged; nothing interprets it
+    char mRemoveGroupSpaces;      // non-zero: blanks directly inside a heading's brackets go
+};

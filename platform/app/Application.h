@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/base/Ref.h"
+
+namespace platform {
+
+// The application protocol the host drives: launch, background, foreground. Exactly one
+// application object exists; its constructor makes it the shared one. It is a Ref so
+// that its members can be scheduled as callbacks on a layer.
+class Application : public Ref {
+public:
+    enum class TargetPlatform { Linux, Android };
+
+    Application();
+    ~Application() override;
+
+    static Application* sharedApplication();
+
+    virtual bool applicationDidFinishLaunching() = 0;
+    virtual void applicationDidEnterBackground() = 0;
+    virtual void applicationWillEnterForeground() = 0;
+    // Seconds between frames; passed on to the director.
+    virtual void setAnimationInterval(double interval);
+    // The device language as an index (0 English), as the host reported it.
+    virtual int getCurrentLanguage();
+    virtual TargetPlatform getTargetPlatform();
+
+    // Set by the host before the run.
+    void setCurrentLanguage(int index) { mCurrentLanguage = index; }
+    void setTargetPlatform(TargetPlatform platform) { mTargetPlatform = platform; }
+
+    // Launches the application; false when the launch failed.
+    bool run();
+
+private:
+    int mCurrentLanguage = 0;
+    TargetPlatform mTargetPlatform = TargetPlatform::Linux;
+};
+
+}  // namespace platform

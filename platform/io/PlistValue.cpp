@@ -1,0 +1,83 @@
+#include "platform/io/PlistValue.h"
+
+#include <climits>
+#include <cstdlib>
+#include <utility>
+
+namespace platform {
+namespace {
+const PlistValue kAbsent;
+const std::string kEmpty;
+}  // namespace
+
+PlistValue PlistValue::leaf(Kind kind, std::string text) {
+    PlistValue value;
+    value.mKind = kind;
+    value.mText = std::move(text);
+    return value;
+}
+
+PlistValue PlistValue::array() {
+    PlistValue value;
+    value.mKind = Kind::Array;
+    return value;
+}
+
+PlistValue PlistValue::dictionary() {
+    PlistValue value;
+    value.mKind = Kind::Dictionary;
+    return value;
+}
+
+int PlistValue::intValue() const {
+    long number = std::strtol(mText.c_str(), nullptr, 10);
+    if (number > INT_MAX) return INT_MAX;
+    if (number < INT_MIN) return INT_MIN;
+    return static_cast<int>(number);
+}
+
+float PlistValue::floatValue() const { return std::strtof(mText.c_str(), nullptr); }
+
+bool PlistValue::boolValue() const {
+    if (mText == "true" || mText == "yes") return true;
+    return floatValue() != 0;
+}
+
+const PlistValue& PlistValue::at(std::size_t index) const {
+    return index < mValues.size() ? mValues[index] : kAbsent;
+}
+
+const std::string& PlistValue::keyAt(std::size_t index) const {
+    return index < mKeys.size() ? mKeys[index] : kEmpty;
+}
+
+const PlistValue* PlistValue::find(const std::string& key) const {
+    auto found = mIndex.find(key);
+    return found == mIndex.end() ? nullptr : &mValues[found->second];
+}
+
+const PlistValue& PlistValue::operator[](const std::string& key) const {
+    const PlistValue* value = find(key);
+    return value ? *value : kAbsent;
+}
+
+void PlistValue::append(PlistValue value) {
+    if (mKind == Kind::Array) mValues.push_back(std::move(value));
+}
+
+void PlistValue::insert(const std::string& key, PlistValue value) {
+    if (mKind != Kind::Dictionary) return;
+    auto found = mIndex.find(key);
+    if (found != mIndex.end()) {
+        std::size_t removed = found->second;
+        mKeys.erase(mKeys.begin() + static_cast<std::ptrdiff_t>(removed));
+        mValues.erase(mValues.begin() + static_cast<std::ptrdiff_t>(removed));
+        for (auto& entry : mIndex)
+            if (entry.second > removed) --entry.second;
+    }
+    mIndex[key] = mKeys.size();
+    mKeys.push_back(key);
+    mValues.push_back(std::move(value));
+}
+
+}  // namespace platform

@@ -1,0 +1,71 @@
+#include "platform/render/Menu.h"
+
+#include "platform/render/ShownOnScreen.h"
+#include "platform/scene/Touch.h"
+
+namespace platform {
+
+Menu* Menu::create(std::initializer_list<MenuItemLabel*> items) {
+    auto* menu = new Menu();
+    menu->autorelease();
+    for (MenuItemLabel* item : items)
+        if (item) menu->addChild(item);
+    return menu;
+}
+
+Menu::Menu() {
+    setTouchPriority(kTouchPriority);
+    setTouchEnabled(true);
+}
+
+void Menu::setEnabled(bool enabled) {
+    mEnabled = enabled;
+    if (!enabled) touchCancelled(nullptr);
+}
+
+MenuItemLabel* Menu::itemForTouch(Touch* touch) const {
+    if (!touch) return nullptr;
+    Vec2 point = convertToNodeSpace(touch->getLocation());
+    const auto& children = getChildren();
+    // Later children are drawn over earlier ones, so they answer first.
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        auto* item = dynamic_cast<MenuItemLabel*>(*it);
+        if (item && item->isVisible() && item->isEnabled() && item->rect().containsPoint(point)) return item;
+    }
+    return nullptr;
+}
+
+void Menu::select(MenuItemLabel* item) {
+    if (item == mSelected.get()) return;
+    if (mSelected) mSelected->unselected();
+    mSelected = item;
+    if (item) item->selected();
+}
+
+bool Menu::touchBegan(Touch* touch) {
+    if (mTracking || !mEnabled || !isShownOnScreen(*this)) return false;
+    MenuItemLabel* item = itemForTouch(touch);
+    if (!item) return false;
+    mTracking = true;
+    select(item);
+    return true;
+}
+
+void Menu::touchMoved(Touch* touch) {
+    if (mTracking) select(itemForTouch(touch));
+}
+
+void Menu::touchEnded(Touch* touch) {
+    if (!mTracking) return;
+    mTracking = false;
+    RefPtr<MenuItemLabel> item = itemForTouch(touch) == mSelected.get() ? mSelected : nullptr;
+    select(nullptr);
+    if (item) item->activate();
+}
+
+void Menu::touchCancelled(Touch*) {
+    mTracking = false;
+    select(nullptr);
+}
+
+}  // namespace platform

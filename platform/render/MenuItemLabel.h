@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/base/Handlers.h"
+#include "platform/base/RefPtr.h"
+#include "platform/scene/Node.h"
+
+namespace platform {
+
+// A menu entry showing a label (any label node). Centred on its position (anchor
+// (0.5, 0.5)); its content size is the label's. Activating it calls the member on the
+// target with the item as sender. The target is not retained: it owns the menu.
+class MenuItemLabel : public Node {
+public:
+    // Autoreleased.
+    static MenuItemLabel* create(Node* label, Ref* target = nullptr, SenderHandler selector = nullptr);
+
+    void setLabel(Node* label);
+    Node* getLabel() const { return mLabel.get(); }
+    void setTarget(Ref* target, SenderHandler selector);
+
+    void setEnabled(bool enabled);
+    bool isEnabled() const { return mEnabled; }
+    bool isSelected() const { return mSelected; }
+    // The menu marks the item under a pressed finger.
+    void selected() { mSelected = true; }
+    void unselected() { mSelected = false; }
+    void activate();
+
+    // The item's rectangle in its parent's (the menu's) coordinates.
+    Rect rect() const { return boundingBox(); }
+
+private:
+    MenuItemLabel(Node* label, Ref* target, SenderHandler selector);
+
+    RefPtr<Node> mLabel;
+    Ref* mTarget;
+    SenderHandler mSelector;
+    bool mEnabled = true;
+    bool mSelected = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,91 @@
+#include "platform/render/NinePatchSprite.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "platform/render/SpriteFrameCache.h"
+#include "platform/render/TextureCache.h"
+
+namespace platform {
+
+namespace {
+
+// Where the three pieces of one axis start and end: `first` and `last` are the fixed
+// pieces of the source, shrunk together when the drawn length cannot hold them.
+std::array<float, 4> drawnEdges(float first, float last, float length) {
+    float fixed = first + last;
+    if (length < fixed) {
+        float k = fixed > 0 ? length / fixed : 0;
+        return {0, first * k, first * k, length};
+    }
+    return {0, first, length - last, length};
+}
+
+}  // namespace
+
+NinePatchSprite* NinePatchSprite::create(const std::string& file) {
+    Texture* texture = TextureCache::shared().addImage(file);
+    if (!texture) return nullptr;
+    return createWithSpriteFrame(SpriteFrame::create(texture, Rect(0, 0, texture->getWidth(), texture->getHeight())));
+}
+
+NinePatchSprite* NinePatchSprite::createWithSpriteFrameName(const std::string& name) {
+    return createWithSpriteFrame(SpriteFrameCache::shared().getSpriteFrame(name));
+}
+
+NinePatchSprite* NinePatchSprite::createWithSpriteFrame(SpriteFrame* frame) {
+    if (!frame) return nullptr;
+    auto* sprite = new NinePatchSprite(frame);
+    sprite->autorelease();
+    return sprite;
+}
+
+NinePatchSprite::NinePatchSprite(SpriteFrame* frame) : mFrame(frame) {
+    Size size = frame->getRect().size;
+    mStretched = Rect(size.width / 3, size.height / 3, size.width / 3, size.height / 3);
+    setAnchorPoint(Vec2{0.5f, 0.5f});
+    setContentSize(size);
+}
+
+void NinePatchSprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    const Rect& frame = mFrame->getRect();
+    const Texture& texture = *mFrame->getTexture();
+    float textureWidth = texture.getWidth() > 0 ? static_cast<float>(texture.getWidth()) : 1;
+    float textureHeight = texture.getHeight() > 0 ? static_cast<float>(texture.getHeight()) : 1;
+
+    float sx = std::clamp(mStretched.minX(), 0.0f, frame.size.width);
+    float sy = std::clamp(mStretched.minY(), 0.0f, frame.size.height);
+    float sw = std::clamp(mStretched.size.width, 0.0f, frame.size.width - sx);
+    float sh = std::clamp(mStretched.size.height, 0.0f, frame.size.height - sy);
+    float right = frame.size.width - sx - sw;
+    float top = sy;
+    float bottom = frame.size.height - sy - sh;
+
+    // Columns left to right, rows bottom to top (local y grows upwards, texture v downwards).
+    std::array<float, 4> xs = drawnEdges(sx, right, getContentSize().width);
+    std::array<float, 4> ys = drawnEdges(bottom, top, getContentSize().height);
+    std::array<float, 4> us = {frame.minX(), frame.minX() + sx, frame.maxX() - right, frame.maxX()};
+    std::array<float, 4> vs = {frame.maxY(), frame.maxY() - bottom, frame.minY() + top, frame.minY()};
+
+    Color4B color{getColor().r, getColor().g, getColor().b, getOpacity()};
+    std::vector<Vertex> vertices;
+    vertices.reserve(16);
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            Vec2 p = nodeToWorld.apply(Vec2{xs[column], ys[row]});
+            vertices.push_back({p.x, p.y, color, us[column] / textureWidth, vs[row] / textureHeight});
+        }
+    }
+    std::vector<int> indices;
+    indices.reserve(54);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            int corner = row * 4 + column;
+            for (int i : {corner, corner + 1, corner + 4, corner + 4, corner + 1, corner + 5}) indices.push_back(i);
+        }
+    }
+    renderer.drawTriangles(mFrame->getTexture(), vertices, indices);
+}
+
+}  // namespace platform

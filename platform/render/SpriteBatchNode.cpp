@@ -1,0 +1,81 @@
+#include "platform/render/SpriteBatchNode.h"
+
+#include <vector>
+
+#include "platform/base/Log.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/TextureCache.h"
+
+namespace platform {
+
+namespace {
+
+// Gathers the quads of consecutive sprites on the batch's texture into one draw; any
+// other node is drawn on its own, in its place in the order.
+class QuadCollector {
+public:
+    QuadCollector(Renderer& renderer, Texture* texture) : mRenderer(renderer), mTexture(texture) {}
+
+    void visit(Node* node, const AffineTransform& parentToWorld) {
+        if (!node->isVisible()) return;
+        AffineTransform toWorld = parentToWorld.after(node->nodeToParentTransform());
+        const std::vector<Node*>& children = node->getChildren();
+        std::size_t next = 0;
+        for (; next < children.size() && children[next]->getZOrder() < 0; ++next) visit(children[next], toWorld);
+        auto* sprite = dynamic_cast<Sprite*>(node);
+        if (sprite && (!sprite->getTexture() || sprite->getTexture() == mTexture)) {
+            sprite->appendQuad(toWorld, mVertices, mIndices);
+        } else {
+            flush();
+            node->draw(mRenderer, toWorld);
+        }
+        for (; next < children.size(); ++next) visit(children[next], toWorld);
+    }
+
+    void flush() {
+        if (mIndices.empty()) return;
+        mRenderer.drawTriangles(mTexture, mVertices, mIndices);
+        mVertices.clear();
+        mIndices.clear();
+    }
+
+private:
+    Renderer& mRenderer;
+    Texture* mTexture;
+    std::vector<Vertex> mVertices;
+    std::vector<int> mIndices;
+};
+
+}  // namespace
+
+SpriteBatchNode* SpriteBatchNode::create(const std::string& textureFile) {
+    return createWithTexture(TextureCache::shared().addImage(textureFile));
+}
+
+SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture* texture) {
+    if (!texture) return nullptr;
+    auto* batch = new SpriteBatchNode(texture);
+    batch->autorelease();
+    return batch;
+}
+
+void SpriteBatchNode::addChild(Node* child, int zOrder, int tag) {
+    auto* sprite = dynamic_cast<Sprite*>(child);
+    if (!sprite || sprite->getTexture() != mTexture.get()) {
+        Log::debug("SpriteBatchNode", "a child of the batch on %s must be a sprite of its texture",
+                   mTexture->getPath().c_str());
+        return;
+    }
+    Node::addChild(child, zOrder, tag);
+}
+
+void SpriteBatchNode::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
+    if (!isVisible()) return;
+    AffineTransform toWorld = parentToWorld.after(nodeToParentTransform());
+    QuadCollector collector(renderer, mTexture.get());
+    for (Node* child : getChildren()) collector.visit(child, toWorld);
+    collector.flush();
+}
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+#include "platform/render/SpriteFrame.h"
+
+namespace platform {
+
+SpriteFrame* SpriteFrame::create(Texture* texture, const Rect& rect) {
+    return create(texture, rect, rect.size, Vec2{});
+}
+
+SpriteFrame* SpriteFrame::create(Texture* texture, const Rect& rect, Size originalSize, Vec2 offset) {
+    if (!texture) return nullptr;
+    auto* frame = new SpriteFrame(texture, rect, originalSize, offset);
+    frame->autorelease();
+    return frame;
+}
+
+SpriteFrame::SpriteFrame(Texture* texture, const Rect& rect, Size originalSize, Vec2 offset)
+    : mTexture(texture), mRect(rect), mOriginalSize(originalSize), mOffset(offset) {}
+
+}  // namespace platform

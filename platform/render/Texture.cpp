@@ -1,0 +1,48 @@
+#include "platform/render/Texture.h"
+
+#include <utility>
+
+namespace platform {
+
+namespace {
+bool sizeMatches(int width, int height, const std::vector<std::uint8_t>& rgba) {
+    return width >= 0 && height >= 0 && rgba.size() == static_cast<std::size_t>(width) * height * 4;
+}
+}  // namespace
+
+Texture* Texture::create(int width, int height, std::vector<std::uint8_t> rgba, std::string path) {
+    if (!sizeMatches(width, height, rgba)) return nullptr;
+    auto* texture = new Texture(width, height, std::move(rgba), std::move(path));
+    texture->autorelease();
+    return texture;
+}
+
+Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string path)
+    : mWidth(width), mHeight(height), mPixels(std::move(rgba)), mPath(std::move(path)) {}
+
+Texture::~Texture() { releaseBackendHandle(); }
+
+bool Texture::setPixels(int width, int height, std::vector<std::uint8_t> rgba) {
+    if (!sizeMatches(width, height, rgba)) return false;
+    releaseBackendHandle();
+    mWidth = width;
+    mHeight = height;
+    mPixels = std::move(rgba);
+    return true;
+}
+
+void Texture::setBackendHandle(const void* owner, void* handle, BackendDeleter deleter) {
+    releaseBackendHandle();
+    mBackendOwner = owner;
+    mBackendHandle = handle;
+    mBackendDeleter = deleter;
+}
+
+void Texture::releaseBackendHandle() {
+    if (mBackendHandle && mBackendDeleter) mBackendDeleter(mBackendHandle);
+    mBackendOwner = nullptr;
+    mBackendHandle = nullptr;
+    mBackendDeleter = nullptr;
+}
+
+}  // namespace platform

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/base/Geometry.h"
+#include "platform/base/RefPtr.h"
+
+namespace platform {
+
+class ActionManager;
+class GLView;
+class KeyDispatcher;
+class Renderer;
+class Scene;
+class Scheduler;
+class TouchDispatcher;
+
+// Owns the scene stack and steps every frame. The list of running scenes changes at once
+// on push, pop and replace; the displayed (running) scene follows at the next frame step,
+// which is also when covered scenes are paused (they exit, so their nodes' actions and
+// callbacks stop and their layers take no input), uncovered scenes resume, and replaced
+// or popped scenes exit and are cleaned up. Every scene of the list is drawn, bottom first.
+class Director {
+public:
+    static Director& shared();
+
+    Director();
+    ~Director();
+    Director(const Director&) = delete;
+    Director& operator=(const Director&) = delete;
+
+    // --- scenes ---
+    // The first scene; with scenes already in the list it replaces the top one.
+    void runWithScene(Scene* scene);
+    void replaceScene(Scene* scene);
+    void pushScene(Scene* scene);
+    // Popping the last scene ends the director.
+    void popScene();
+    // Ends every scene at the next frame; the host then quits (isEnded()).
+    void end();
+    bool isEnded() const { return mEnded; }
+    const std::vector<Scene*>& getRunningScenes() const { return mSceneList; }
+    Scene* getRunningScene() const { return mRunningScene.get(); }
+
+    // --- view ---
+    void setOpenGLView(GLView* view) { mView = view; }
+    GLView* getOpenGLView() const { return mView; }
+    // The design resolution when the view has one, else the view's frame size.
+    Size getWinSize() const;
+    // View pixels (origin top left) to world coordinates (origin bottom left).
+    Vec2 convertToGL(Vec2 viewPoint) const;
+
+    // --- frames ---
+    void setAnimationInterval(double seconds) { mAnimationInterval = seconds; }
+    double getAnimationInterval() const { return mAnimationInterval; }
+    // While stopped, frame steps do nothing at all.
+    void stopAnimation() { mAnimationStopped = true; }
+    void startAnimation() { mAnimationStopped = false; }
+    bool isAnimationStopped() const { return mAnimationStopped; }
+    // One frame: the pending scene change, the scheduler, the actions, the draw hook,
+    // then the autorelease pool.
+    void stepFrame(float dt);
+    void setDrawHook(std::function<void()> hook) { mDrawHook = std::move(hook); }
+    void drawScenes(Renderer& renderer);
+
+    Scheduler& getScheduler() { return *mScheduler; }
+    ActionManager& getActionManager() { return *mActionManager; }
+    TouchDispatcher& getTouchDispatcher() { return *mTouchDispatcher; }
+    KeyDispatcher& getKeyDispatcher() { return *mKeyDispatcher; }
+
+    // Back to the state of a new process: scenes ended, callbacks, actions and input
+    // handlers dropped, no view, default frame interval.
+    void reset();
+
+private:
+    void setTop(Scene* scene);
+    void applySceneChange();
+    void endAllScenes();
+    void syncSceneList();
+
+    std::vector<RefPtr<Scene>> mScenes;  // bottom first
+    std::vector<Scene*> mSceneList;      // the same, as plain pointers for readers
+    std::vector<RefPtr<Scene>> mLeaving;  // replaced or popped, to exit at the next frame
+    RefPtr<Scene> mRunningScene;
+    bool mEndRequested = false;
+    bool mEnded = false;
+
+    GLView* mView = nullptr;
+    double mAnimationInterval = 1.0 / 60;
+    bool mAnimationStopped = false;
+    std::function<void()> mDrawHook;
+
+    std::unique_ptr<Scheduler> mScheduler;
+    std::unique_ptr<ActionManager> mActionManager;
+    std::unique_ptr<TouchDispatcher> mTouchDispatcher;
+    std::unique_ptr<KeyDispatcher> mKeyDispatcher;
+};
+
+}  // namespace platform

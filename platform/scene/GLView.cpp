@@ -1,0 +1,72 @@
+#include "platform/scene/GLView.h"
+
+#include <algorithm>
+
+#include "platform/scene/Director.h"
+#include "platform/scene/TouchDispatcher.h"
+
+namespace platform {
+
+GLView& GLView::shared() {
+    static GLView view;
+    return view;
+}
+
+void GLView::setFrameSize(Size frameSize) {
+    mFrameSize = frameSize;
+    updateScale();
+}
+
+void GLView::setDesignResolutionSize(Size designSize) {
+    if (designSize.width <= 0 || designSize.height <= 0) return;
+    mDesignSize = designSize;
+    mHasDesign = true;
+    updateScale();
+}
+
+void GLView::updateScale() {
+    mScale = 1;
+    if (!mHasDesign || mFrameSize.width <= 0 || mFrameSize.height <= 0) return;
+    mScale = std::min(mFrameSize.width / mDesignSize.width, mFrameSize.height / mDesignSize.height);
+}
+
+Rect GLView::getViewPortRect() const {
+    if (!mHasDesign) return {0, 0, mFrameSize.width, mFrameSize.height};
+    const float width = mDesignSize.width * mScale;
+    const float height = mDesignSize.height * mScale;
+    return {(mFrameSize.width - width) / 2, (mFrameSize.height - height) / 2, width, height};
+}
+
+Vec2 GLView::convertToWorld(Vec2 viewPoint) const {
+    const Rect port = getViewPortRect();
+    return {(viewPoint.x - port.minX()) / mScale, (mFrameSize.height - viewPoint.y - port.minY()) / mScale};
+}
+
+void GLView::handleTouchesBegin(std::span<const int> ids, std::span<const Vec2> viewPoints) {
+    Director::shared().getTouchDispatcher().touchesBegan(ids, viewPoints);
+}
+
+void GLView::handleTouchesMove(std::span<const int> ids, std::span<const Vec2> viewPoints) {
+    Director::shared().getTouchDispatcher().touchesMoved(ids, viewPoints);
+}
+
+void GLView::handleTouchesEnd(std::span<const int> ids, std::span<const Vec2> viewPoints) {
+    Director::shared().getTouchDispatcher().touchesEnded(ids, viewPoints);
+}
+
+void GLView::handleTouchesCancel(std::span<const int> ids, std::span<const Vec2> viewPoints) {
+    Director::shared().getTouchDispatcher().touchesCancelled(ids, viewPoints);
+}
+
+void GLView::handleTouchesCancel(int id, Vec2 viewPoint) {
+    handleTouchesCancel(std::span<const int>(&id, 1), std::span<const Vec2>(&viewPoint, 1));
+}
+
+void GLView::reset() {
+    mFrameSize = {};
+    mDesignSize = {};
+    mHasDesign = false;
+    mScale = 1;
+}
+
+}  // namespace platform

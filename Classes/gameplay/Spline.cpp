@@ -1,6 +1,7 @@
 #include "gameplay/Spline.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "gameplay/Curve.h"
 #include "gameplay/SplineMath.h"

@@ -25,7 +25,9 @@ class Line {
 public:
     explicit Line(const std::string& text) {
         std::size_t i = 0;
-        auto skipBlanks = [&] { while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i; };
+        auto skipBlanks = [&] {
+            while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+        };
         skipBlanks();
         while (i < text.size() && text[i] != ' ' && text[i] != '\t') mTag.push_back(text[i++]);
         while (true) {

@@ -10,8 +10,8 @@ namespace platform {
 ControlButton* ControlButton::create(Node* title, NinePatchSprite* background) {
     auto* button = new ControlButton();
     button->autorelease();
-    if (background) button->setBackgroundSpriteForState(background, State::Normal);
-    if (title) button->setTitleLabel(title);
+    if (background) button->setBackground(background, State::Normal);
+    if (title) button->setTitle(title);
     return button;
 }
 
@@ -24,23 +24,23 @@ ControlButton::ControlButton() {
 
 // --- looks ---
 
-void ControlButton::setBackgroundSpriteForState(NinePatchSprite* sprite, State state) {
+void ControlButton::setBackground(NinePatchSprite* sprite, State state) {
     Background& slot = mBackgrounds[static_cast<std::size_t>(state)];
     RefPtr<NinePatchSprite> old = slot.sprite;
     slot.given = true;
     slot.sprite = sprite;
-    bool oldStillUsed = std::any_of(mBackgrounds.begin(), mBackgrounds.end(),
-                                    [&](const Background& b) { return b.sprite == old; });
+    bool oldStillUsed =
+        std::any_of(mBackgrounds.begin(), mBackgrounds.end(), [&](const Background& b) { return b.sprite == old; });
     if (old && !oldStillUsed) removeChild(old.get(), true);
     if (sprite && sprite->getParent() != this) addChild(sprite, -1);
-    needsLayout();
+    relayout();
 }
 
-void ControlButton::setBackgroundSpriteFrameForState(SpriteFrame* frame, State state) {
-    setBackgroundSpriteForState(frame ? NinePatchSprite::createWithSpriteFrame(frame) : nullptr, state);
+void ControlButton::setBackgroundFrame(SpriteFrame* frame, State state) {
+    setBackground(frame ? NinePatchSprite::createWithSpriteFrame(frame) : nullptr, state);
 }
 
-NinePatchSprite* ControlButton::getBackgroundSpriteForState(State state) const {
+NinePatchSprite* ControlButton::backgroundFor(State state) const {
     const Background& slot = mBackgrounds[static_cast<std::size_t>(state)];
     return slot.given ? slot.sprite.get() : mBackgrounds[static_cast<std::size_t>(State::Normal)].sprite.get();
 }
@@ -52,7 +52,7 @@ ControlButton::State ControlButton::getState() const {
     return State::Normal;
 }
 
-void ControlButton::setTitleLabel(Node* title) {
+void ControlButton::setTitle(Node* title) {
     if (title == mTitle.get()) return;
     if (mTitle) removeChild(mTitle.get(), true);
     mTitle = title;
@@ -60,20 +60,20 @@ void ControlButton::setTitleLabel(Node* title) {
         title->setAnchorPoint(Vec2{0.5f, 0.5f});
         addChild(title, 1);
     }
-    needsLayout();
+    relayout();
 }
 
-void ControlButton::setAdjustBackgroundImage(bool adjust) {
+void ControlButton::setAdjustsBackgroundToTitle(bool adjust) {
     mAdjustBackground = adjust;
-    needsLayout();
+    relayout();
 }
 
 void ControlButton::setPreferredSize(Size size) {
     mPreferredSize = size;
-    needsLayout();
+    relayout();
 }
 
-void ControlButton::needsLayout() {
+void ControlButton::relayout() {
     bool preferred = mPreferredSize.width > 0 && mPreferredSize.height > 0;
     Size size;
     if (mAdjustBackground && mTitle) {
@@ -82,7 +82,7 @@ void ControlButton::needsLayout() {
                 std::max(title.height + 2 * kTitleMarginY, preferred ? mPreferredSize.height : 0)};
     } else if (preferred) {
         size = mPreferredSize;
-    } else if (NinePatchSprite* normal = getBackgroundSpriteForState(State::Normal)) {
+    } else if (NinePatchSprite* normal = backgroundFor(State::Normal)) {
         size = normal->getContentSize();
     } else {
         for (const Background& b : mBackgrounds)
@@ -102,7 +102,7 @@ void ControlButton::needsLayout() {
 }
 
 void ControlButton::showCurrentBackground() {
-    NinePatchSprite* current = getBackgroundSpriteForState(getState());
+    NinePatchSprite* current = backgroundFor(getState());
     for (const Background& b : mBackgrounds)
         if (b.sprite) b.sprite->setVisible(b.sprite.get() == current);
 }
@@ -131,7 +131,7 @@ void ControlButton::setSelected(bool selected) {
 
 // --- target-action ---
 
-void ControlButton::addTargetWithActionForControlEvents(Ref* target, ControlHandler action, unsigned int events) {
+void ControlButton::addTarget(Ref* target, ControlHandler action, unsigned int events) {
     for (Registration& r : mRegistrations) {
         if (r.target == target && r.action == action) {
             r.events |= events;
@@ -141,7 +141,7 @@ void ControlButton::addTargetWithActionForControlEvents(Ref* target, ControlHand
     mRegistrations.push_back({target, action, events, mNextRegistration++});
 }
 
-void ControlButton::removeTargetWithActionForControlEvents(Ref* target, ControlHandler action, unsigned int events) {
+void ControlButton::removeTarget(Ref* target, ControlHandler action, unsigned int events) {
     for (Registration& r : mRegistrations)
         if ((!target || r.target == target) && (!action || r.action == action)) r.events &= ~events;
     std::erase_if(mRegistrations, [](const Registration& r) { return r.events == 0; });
@@ -151,7 +151,7 @@ void ControlButton::sendActionsForControlEvents(unsigned int events) {
     // A handler may drop the last other reference to the button, or change the
     // registrations: those removed meanwhile are not called.
     RefPtr<ControlButton> keepAlive(this);
-    for (unsigned int bit = 0; bit < kControlEventCount; ++bit) {
+    for (unsigned int bit = 0; bit < ControlEvent::Count; ++bit) {
         unsigned int event = 1u << bit;
         if (!(events & event)) continue;
         std::vector<unsigned long> ids;
@@ -180,7 +180,7 @@ bool ControlButton::touchBegan(Touch* touch) {
     mTracking = true;
     mTouchInside = true;
     setHighlighted(true);
-    sendActionsForControlEvents(kControlEventTouchDown);
+    sendActionsForControlEvents(ControlEvent::TouchDown);
     return true;
 }
 
@@ -190,23 +190,23 @@ void ControlButton::touchMoved(Touch* touch) {
     bool wasInside = mTouchInside;
     mTouchInside = inside;
     if (inside != wasInside) setHighlighted(inside);
-    sendActionsForControlEvents(inside && wasInside    ? kControlEventTouchDragInside
-                                : inside               ? kControlEventTouchDragEnter
-                                : wasInside            ? kControlEventTouchDragExit
-                                                       : kControlEventTouchDragOutside);
+    sendActionsForControlEvents(inside && wasInside ? ControlEvent::TouchDragInside
+                                : inside            ? ControlEvent::TouchDragEnter
+                                : wasInside         ? ControlEvent::TouchDragExit
+                                                    : ControlEvent::TouchDragOutside);
 }
 
 void ControlButton::touchEnded(Touch* touch) {
     if (!mTracking) return;
     mTracking = false;
     setHighlighted(false);
-    sendActionsForControlEvents(isTouchInside(touch) ? kControlEventTouchUpInside : kControlEventTouchUpOutside);
+    sendActionsForControlEvents(isTouchInside(touch) ? ControlEvent::TouchUpInside : ControlEvent::TouchUpOutside);
 }
 
 void ControlButton::touchCancelled(Touch*) {
     mTracking = false;
     setHighlighted(false);
-    sendActionsForControlEvents(kControlEventTouchCancel);
+    sendActionsForControlEvents(ControlEvent::TouchCancel);
 }
 
 }  // namespace platform

@@ -33,22 +33,22 @@ public:
 
     // --- looks ---
     // A state never given a background shows the normal one; a state given null shows none.
-    void setBackgroundSpriteForState(NinePatchSprite* sprite, State state);
-    void setBackgroundSpriteFrameForState(SpriteFrame* frame, State state);
+    void setBackground(NinePatchSprite* sprite, State state);
+    void setBackgroundFrame(SpriteFrame* frame, State state);
     // What the state shows, after the fallback to normal.
-    NinePatchSprite* getBackgroundSpriteForState(State state) const;
+    NinePatchSprite* backgroundFor(State state) const;
     State getState() const;
 
-    void setTitleLabel(Node* title);
-    Node* getTitleLabel() const { return mTitle.get(); }
+    void setTitle(Node* title);
+    Node* getTitle() const { return mTitle.get(); }
     // On: the background is sized to the title plus margins (and at least the preferred
     // size). Off: it keeps the preferred size, or its picture's own size when none is set.
-    void setAdjustBackgroundImage(bool adjust);
-    bool doesAdjustBackgroundImage() const { return mAdjustBackground; }
+    void setAdjustsBackgroundToTitle(bool adjust);
+    bool adjustsBackgroundToTitle() const { return mAdjustBackground; }
     void setPreferredSize(Size size);
     Size getPreferredSize() const { return mPreferredSize; }
     // Sizes the backgrounds and places the title again (after the title's text changed).
-    void needsLayout();
+    void relayout();
 
     // --- state ---
     void setEnabled(bool enabled);
@@ -61,9 +61,9 @@ public:
     // --- target-action ---
     // The member is called with (this button, the event) for each event of the mask.
     // Adding the same target and member again adds the new events to it.
-    void addTargetWithActionForControlEvents(Ref* target, ControlHandler action, unsigned int events);
+    void addTarget(Ref* target, ControlHandler action, unsigned int events);
     // A null target and action remove every registration for the events.
-    void removeTargetWithActionForControlEvents(Ref* target, ControlHandler action, unsigned int events);
+    void removeTarget(Ref* target, ControlHandler action, unsigned int events);
     // Sends the events of the mask, lowest bit first, as a touch would.
     void sendActionsForControlEvents(unsigned int events);
 
@@ -100,8 +100,8 @@ private:
     bool mEnabled = true;
     bool mHighlighted = false;
     bool mSelected = false;
-    bool mTracking = false;      // a touch claimed by this button is down
-    bool mTouchInside = false;   // where that touch was last
+    bool mTracking = false;     // a touch claimed by this button is down
+    bool mTouchInside = false;  // where that touch was last
 
     std::vector<Registration> mRegistrations;
     unsigned long mNextRegistration = 0;

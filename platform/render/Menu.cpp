@@ -35,11 +35,11 @@ MenuItemLabel* Menu::itemForTouch(Touch* touch) const {
     return nullptr;
 }
 
-void Menu::select(MenuItemLabel* item) {
-    if (item == mSelected.get()) return;
-    if (mSelected) mSelected->unselected();
-    mSelected = item;
-    if (item) item->selected();
+void Menu::press(MenuItemLabel* item) {
+    if (item == mPressed.get()) return;
+    if (mPressed) mPressed->setSelected(false);
+    mPressed = item;
+    if (item) item->setSelected(true);
 }
 
 bool Menu::touchBegan(Touch* touch) {
@@ -47,25 +47,25 @@ bool Menu::touchBegan(Touch* touch) {
     MenuItemLabel* item = itemForTouch(touch);
     if (!item) return false;
     mTracking = true;
-    select(item);
+    press(item);
     return true;
 }
 
 void Menu::touchMoved(Touch* touch) {
-    if (mTracking) select(itemForTouch(touch));
+    if (mTracking) press(itemForTouch(touch));
 }
 
 void Menu::touchEnded(Touch* touch) {
     if (!mTracking) return;
     mTracking = false;
-    RefPtr<MenuItemLabel> item = itemForTouch(touch) == mSelected.get() ? mSelected : nullptr;
-    select(nullptr);
+    RefPtr<MenuItemLabel> item = itemForTouch(touch) == mPressed.get() ? mPressed : nullptr;
+    press(nullptr);
     if (item) item->activate();
 }
 
 void Menu::touchCancelled(Touch*) {
     mTracking = false;
-    select(nullptr);
+    press(nullptr);
 }
 
 }  // namespace platform

@@ -33,11 +33,11 @@ protected:
 private:
     // The topmost enabled, visible item under the touch, or null.
     MenuItemLabel* itemForTouch(Touch* touch) const;
-    void select(MenuItemLabel* item);
+    void press(MenuItemLabel* item);
 
     bool mEnabled = true;
     bool mTracking = false;
-    RefPtr<MenuItemLabel> mSelected;
+    RefPtr<MenuItemLabel> mPressed;  // the item under the finger
 };
 
 }  // namespace platform

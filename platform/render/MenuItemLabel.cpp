@@ -8,8 +8,7 @@ MenuItemLabel* MenuItemLabel::create(Node* label, Ref* target, SenderHandler sel
     return item;
 }
 
-MenuItemLabel::MenuItemLabel(Node* label, Ref* target, SenderHandler selector)
-    : mTarget(target), mSelector(selector) {
+MenuItemLabel::MenuItemLabel(Node* label, Ref* target, SenderHandler selector) : mTarget(target), mSelector(selector) {
     setAnchorPoint(Vec2{0.5f, 0.5f});
     setLabel(label);
 }

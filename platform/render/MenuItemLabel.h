@@ -22,8 +22,7 @@ public:
     bool isEnabled() const { return mEnabled; }
     bool isSelected() const { return mSelected; }
     // The menu marks the item under a pressed finger.
-    void selected() { mSelected = true; }
-    void unselected() { mSelected = false; }
+    void setSelected(bool selected) { mSelected = selected; }
     void activate();
 
     // The item's rectangle in its parent's (the menu's) coordinates.

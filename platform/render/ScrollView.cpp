@@ -31,18 +31,18 @@ void ScrollView::setViewSize(Size size) {
 
 void ScrollView::setDirection(Direction direction) { mDirection = direction; }
 
-Vec2 ScrollView::minContainerOffset() const {
+Vec2 ScrollView::minOffset() const {
     Size content = mContainer->boundingBox().size;
     return {std::min(mViewSize.width - content.width, 0.f), mViewSize.height - content.height};
 }
 
-Vec2 ScrollView::maxContainerOffset() const {
+Vec2 ScrollView::maxOffset() const {
     Size content = mContainer->boundingBox().size;
     return {0, std::max(mViewSize.height - content.height, 0.f)};
 }
 
 Vec2 ScrollView::clamp(Vec2 offset) const {
-    Vec2 low = minContainerOffset(), high = maxContainerOffset();
+    Vec2 low = minOffset(), high = maxOffset();
     return {std::clamp(offset.x, low.x, high.x), std::clamp(offset.y, low.y, high.y)};
 }
 

@@ -19,7 +19,7 @@ public:
     static constexpr int kTouchPriority = 0;
     // How long an animated offset change takes.
     static constexpr float kAnimationDuration = 0.15f;
-    static constexpr int kAnimationTag = 0x5C011;
+    static constexpr int kAnimationTag = 7001;  // the glide's action tag on the container
 
     // Autoreleased. The container is the scrolled node itself; null makes an empty one.
     static ScrollView* create(Size viewSize, Node* container = nullptr);
@@ -33,8 +33,8 @@ public:
     // Moves the container, clamped to the limits; animated, it glides there.
     void setContentOffset(Vec2 offset, bool animated = false);
     Vec2 getContentOffset() const;
-    Vec2 minContainerOffset() const;
-    Vec2 maxContainerOffset() const;
+    Vec2 minOffset() const;
+    Vec2 maxOffset() const;
 
     void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
 

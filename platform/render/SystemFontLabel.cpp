@@ -25,9 +25,13 @@ SystemFontLabel* SystemFontLabel::create(const std::string& text, const std::str
     return label;
 }
 
-SystemFontLabel::SystemFontLabel(const std::string& text, const std::string& fontName, float fontSize,
-                                 Size dimensions, HorizontalAlignment horizontal, VerticalAlignment vertical)
-    : mText(text), mFontName(fontName), mFontSize(fontSize), mDimensions(dimensions), mHorizontal(horizontal),
+SystemFontLabel::SystemFontLabel(const std::string& text, const std::string& fontName, float fontSize, Size dimensions,
+                                 HorizontalAlignment horizontal, VerticalAlignment vertical)
+    : mText(text),
+      mFontName(fontName),
+      mFontSize(fontSize),
+      mDimensions(dimensions),
+      mHorizontal(horizontal),
       mVertical(vertical) {
     setAnchorPoint(Vec2{0.5f, 0.5f});
     relayout();
@@ -166,15 +170,16 @@ void SystemFontLabel::rasterise() {
                              static_cast<int>(mVertical));
     for (std::size_t i = 0; i < mLines.size(); ++i) {
         FontMetrics::Bitmap line = metrics.rasterise(mFontName, mFontSize, mLines[i]);
-        int x = static_cast<int>(std::lround(
-            alignedStart(static_cast<float>(width), mLineWidths[i], static_cast<int>(mHorizontal))));
+        int x = static_cast<int>(
+            std::lround(alignedStart(static_cast<float>(width), mLineWidths[i], static_cast<int>(mHorizontal))));
         int y = static_cast<int>(std::lround(top + static_cast<float>(i) * mLineHeight));
         // Copy the part of the line that falls inside the picture.
         int firstColumn = std::max(0, -x);
         int lastColumn = std::min(line.width, width - x);
         if (firstColumn >= lastColumn) continue;
         for (int row = std::max(0, -y); row < line.height && y + row < height; ++row) {
-            const std::uint8_t* from = line.rgba.data() + (static_cast<std::size_t>(row) * line.width + firstColumn) * 4;
+            const std::uint8_t* from =
+                line.rgba.data() + (static_cast<std::size_t>(row) * line.width + firstColumn) * 4;
             std::uint8_t* to = pixels.data() + (static_cast<std::size_t>(y + row) * width + x + firstColumn) * 4;
             std::memcpy(to, from, static_cast<std::size_t>(lastColumn - firstColumn) * 4);
         }

@@ -1,4 +1,3 @@
-#include <regex>
 #include <sstream>
 
 #include "tools/GeneratorTest.h"
@@ -36,15 +35,17 @@ protected:
         return false;
     }
 
-    // The count a "chars" or "kernings" line announces, and the number of lines that follow it.
+    // The count a "chars" or "kernings" line announces (-1 without one), and the number of
+    // lines of that tag.
     static std::pair<int, int> announcedAndListed(const std::string& text, const std::string& tag) {
-        std::smatch match;
-        int announced = std::regex_search(text, match, std::regex("\n" + tag + "s count=(\\d+)\n"))
-                            ? std::stoi(match[1]) : -1;
+        const std::string countField = tag + "s count=";
+        std::pair<int, int> result{-1, 0};
         std::istringstream lines(text);
-        int listed = 0;
-        for (std::string line; std::getline(lines, line);) listed += line.rfind(tag + " ", 0) == 0;
-        return {announced, listed};
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with(countField)) result.first = std::stoi(line.substr(countField.size()));
+            if (line.starts_with(tag + " ")) ++result.second;
+        }
+        return result;
     }
 };
 

@@ -10,7 +10,7 @@ from fontTools.ttLib import TTFont
 from PIL import Image, ImageDraw, ImageFont, features
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "sheetpack"))
-from shelf import pack  # noqa: E402
+from shelf import pack
 
 PRINTABLE_ASCII = "".join(chr(code) for code in range(32, 127))
 
@@ -101,10 +101,12 @@ def main():
     try:
         font = ImageFont.truetype(str(args.font), args.size, layout_engine=ImageFont.Layout.RAQM)
         covered = TTFont(args.font, fontNumber=0, lazy=True).getBestCmap()
-    except Exception as error:  # noqa: BLE001 - any failure to read the file means the same
+    except Exception as error:  # a missing, unreadable or corrupt file: all the same to the user
         raise SystemExit(f"fontmake: cannot read font {args.font}: {error}")
 
     chars = sorted(set(args.chars))
+    if not chars:
+        parser.error("no characters to include")
     missing = [f"U+{ord(c):04X}" for c in chars if ord(c) not in covered]
     if missing:
         raise SystemExit(f"fontmake: {args.font} has no glyph for {' '.join(missing)}")

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <utility>
 
@@ -34,7 +33,7 @@ private:
     OpenFont* font(const std::string& family, float size);
 
     bool mReady = false;
-    std::map<std::string, std::string> mPaths;  // family -> file, empty when not found
+    std::map<std::string, std::string> mPaths;                                // family -> file, empty when not found
     std::map<std::pair<std::string, int>, std::unique_ptr<OpenFont>> mFonts;  // (file, pixel size)
 };
 

@@ -47,7 +47,7 @@ SdlRenderer::Upload* SdlRenderer::uploadFor(Texture& texture) {
     SDL_RendererInfo info;
     const Uint32 format = SDL_GetRendererInfo(mRenderer, &info) == 0 && info.num_texture_formats > 0
                               ? info.texture_formats[0]
-                              : SDL_PIXELFORMAT_RGBA32;
+                              : static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32);
     const int width = texture.getWidth(), height = texture.getHeight();
     SDL_Texture* sdl = SDL_CreateTexture(mRenderer, format, SDL_TEXTUREACCESS_STATIC, width, height);
     bool ok = sdl != nullptr;

@@ -2,6 +2,7 @@
 #include <functional>
 #include <limits>
 
+#include "platform/actions/DelayTime.h"
 #include "platform/actions/EaseBackIn.h"
 #include "platform/actions/EaseBackOut.h"
 #include "platform/actions/FadeOut.h"
@@ -9,7 +10,6 @@
 #include "platform/actions/MoveTo.h"
 #include "platform/actions/ScaleTo.h"
 #include "platform/actions/Sequence.h"
-#include "platform/actions/DelayTime.h"
 #include "tests/platform/actions/ActionsFixture.h"
 
 namespace actions_test {

@@ -12,7 +12,8 @@ std::vector<Vec2> drawnQuads(BitmapFontLabel* label, RecordingRenderer& renderer
     label->draw(renderer, AffineTransform::identity());
     std::vector<Vec2> corners;
     for (const RecordingRenderer::Draw& draw : renderer.draws())
-        for (std::size_t i = 0; i < draw.vertices.size(); i += 4) corners.push_back({draw.vertices[i].x, draw.vertices[i].y});
+        for (std::size_t i = 0; i < draw.vertices.size(); i += 4)
+            corners.push_back({draw.vertices[i].x, draw.vertices[i].y});
     return corners;
 }
 

@@ -4,7 +4,7 @@
 namespace widgets {
 namespace {
 
-constexpr unsigned int kAllEvents = (1u << kControlEventCount) - 1;
+constexpr unsigned int kAllEvents = (1u << ControlEvent::Count) - 1;
 // The button spans x 80..120 and y 90..110 of the 800x480 world; view y runs downwards.
 const Vec2 kInside{100, 380};
 const Vec2 kInsideToo{115, 375};
@@ -18,8 +18,7 @@ protected:
         normal = patch(40, 20);
         button = ControlButton::create(nullptr, normal);
         button->setPosition(100, 100);
-        button->addTargetWithActionForControlEvents(recorder.get(), handler<ControlHandler>(&Recorder::onControlEvent),
-                                                    kAllEvents);
+        button->addTarget(recorder.get(), handler<ControlHandler>(&Recorder::onControlEvent), kAllEvents);
         scene->addChild(button);
     }
 
@@ -77,7 +76,7 @@ TEST_F(ControlButtonTest, CancelWithNoTouchLetsGoAndSendsTouchCancel) {
 
 TEST_F(ControlButtonTest, DisabledOrHiddenButtonIgnoresTouches) {
     NinePatchSprite* disabled = patch(40, 20);
-    button->setBackgroundSpriteForState(disabled, ControlButton::State::Disabled);
+    button->setBackground(disabled, ControlButton::State::Disabled);
     button->setHighlighted(true);
     button->setEnabled(false);
     EXPECT_FALSE(button->isHighlighted());
@@ -100,15 +99,15 @@ TEST_F(ControlButtonTest, DisabledOrHiddenButtonIgnoresTouches) {
 
 TEST_F(ControlButtonTest, EventsSentByCodeReachTheTargetsRegisteredForThem) {
     auto other = adopt(new Recorder);
-    button->addTargetWithActionForControlEvents(other.get(), handler<ControlHandler>(&Recorder::onOtherControlEvent),
-                                                kControlEventTouchUpInside);
-    button->sendActionsForControlEvents(kControlEventTouchUpInside | kControlEventTouchDown);
+    button->addTarget(other.get(), handler<ControlHandler>(&Recorder::onOtherControlEvent),
+                      ControlEvent::TouchUpInside);
+    button->sendActionsForControlEvents(ControlEvent::TouchUpInside | ControlEvent::TouchDown);
     EXPECT_EQ(recorder->events, (std::vector<unsigned int>{1, 32}));
     EXPECT_EQ(other->otherEvents, (std::vector<unsigned int>{32}));
 
-    button->removeTargetWithActionForControlEvents(recorder.get(), handler<ControlHandler>(&Recorder::onControlEvent),
-                                                   kControlEventTouchUpInside);
-    button->sendActionsForControlEvents(kControlEventTouchUpInside | kControlEventValueChanged);
+    button->removeTarget(recorder.get(), handler<ControlHandler>(&Recorder::onControlEvent),
+                         ControlEvent::TouchUpInside);
+    button->sendActionsForControlEvents(ControlEvent::TouchUpInside | ControlEvent::ValueChanged);
     EXPECT_EQ(recorder->events, (std::vector<unsigned int>{1, 32, 256}));
     EXPECT_EQ(other->otherEvents, (std::vector<unsigned int>{32, 32}));
 }
@@ -118,32 +117,30 @@ class Closer : public Ref {
 public:
     void onPressed(Ref* sender, unsigned int) {
         static_cast<ControlButton*>(sender)->removeFromParent();
-        static_cast<ControlButton*>(sender)->removeTargetWithActionForControlEvents(nullptr, nullptr, kAllEvents);
+        static_cast<ControlButton*>(sender)->removeTarget(nullptr, nullptr, kAllEvents);
     }
 };
 
 TEST_F(ControlButtonTest, HandlerMayRemoveTheButtonAndItsTargets) {
     auto closer = adopt(new Closer);
     ControlButton* lone = ControlButton::create(nullptr, patch(40, 20));
-    lone->addTargetWithActionForControlEvents(closer.get(), handler<ControlHandler>(&Closer::onPressed),
-                                              kControlEventTouchUpInside);
-    lone->addTargetWithActionForControlEvents(recorder.get(), handler<ControlHandler>(&Recorder::onControlEvent),
-                                              kControlEventTouchUpInside);
+    lone->addTarget(closer.get(), handler<ControlHandler>(&Closer::onPressed), ControlEvent::TouchUpInside);
+    lone->addTarget(recorder.get(), handler<ControlHandler>(&Recorder::onControlEvent), ControlEvent::TouchUpInside);
     lone->setPosition(400, 240);
     scene->addChild(lone);
     AutoreleasePool::shared().drain();  // the scene now holds the only reference
 
     // As a handset click sends it: no touch dispatch holds the button meanwhile.
-    lone->sendActionsForControlEvents(kControlEventTouchUpInside);
+    lone->sendActionsForControlEvents(ControlEvent::TouchUpInside);
     EXPECT_EQ(scene->getChildrenCount(), 1u);
     EXPECT_TRUE(recorder->events.empty());
 }
 
 TEST_F(ControlButtonTest, StatesWithoutTheirOwnBackgroundShowTheNormalOneOrNone) {
-    button->setBackgroundSpriteFrameForState(nullptr, ControlButton::State::Selected);
-    EXPECT_EQ(button->getBackgroundSpriteForState(ControlButton::State::Highlighted), normal);
-    EXPECT_EQ(button->getBackgroundSpriteForState(ControlButton::State::Disabled), normal);
-    EXPECT_EQ(button->getBackgroundSpriteForState(ControlButton::State::Selected), nullptr);
+    button->setBackgroundFrame(nullptr, ControlButton::State::Selected);
+    EXPECT_EQ(button->backgroundFor(ControlButton::State::Highlighted), normal);
+    EXPECT_EQ(button->backgroundFor(ControlButton::State::Disabled), normal);
+    EXPECT_EQ(button->backgroundFor(ControlButton::State::Selected), nullptr);
 
     button->setSelected(true);
     EXPECT_FALSE(normal->isVisible());
@@ -154,7 +151,7 @@ TEST_F(ControlButtonTest, StatesWithoutTheirOwnBackgroundShowTheNormalOneOrNone)
 TEST_F(ControlButtonTest, BackgroundFitsTheTitleOnlyWhenAdjusting) {
     Node* title = Node::create();
     title->setContentSize(Size{50, 20});
-    button->setTitleLabel(title);
+    button->setTitle(title);
     struct Case {
         bool adjust;
         Size preferred;
@@ -164,7 +161,7 @@ TEST_F(ControlButtonTest, BackgroundFitsTheTitleOnlyWhenAdjusting) {
                           Case{false, {60, 30}, {60, 30}}}) {
         SCOPED_TRACE(c.size.width);
         button->setPreferredSize(c.preferred);
-        button->setAdjustBackgroundImage(c.adjust);
+        button->setAdjustsBackgroundToTitle(c.adjust);
         EXPECT_EQ(button->getContentSize(), c.size);
         EXPECT_EQ(normal->getContentSize(), c.size);
         EXPECT_EQ(title->getPosition(), (Vec2{c.size.width / 2, c.size.height / 2}));
@@ -172,7 +169,7 @@ TEST_F(ControlButtonTest, BackgroundFitsTheTitleOnlyWhenAdjusting) {
 
     // Not adjusting, with no preferred size: the picture keeps the size it was given.
     ControlButton* plain = ControlButton::create(nullptr, patch(40, 20));
-    plain->setAdjustBackgroundImage(false);
+    plain->setAdjustsBackgroundToTitle(false);
     EXPECT_EQ(plain->getContentSize(), (Size{40, 20}));
 }
 

@@ -15,8 +15,7 @@ TEST_F(MenuTest, ItemCallsItsTargetWhenATouchEndsOnIt) {
     SystemFontLabel* label = SystemFontLabel::create("Close", "Arial", 50);
     Size size = label->getContentSize();
     ASSERT_GT(size.width, 0);
-    MenuItemLabel* item =
-        MenuItemLabel::create(label, recorder.get(), handler<SenderHandler>(&Recorder::onActivated));
+    MenuItemLabel* item = MenuItemLabel::create(label, recorder.get(), handler<SenderHandler>(&Recorder::onActivated));
     item->setPosition(size.width / 2, 480 - size.height);
     EXPECT_EQ(item->getContentSize(), size);
     Menu* menu = Menu::create({item});

@@ -27,14 +27,14 @@ protected:
 TEST_F(ScrollViewTest, OffsetStaysWithinItsLimits) {
     EXPECT_EQ(view->getContainer(), content);
     EXPECT_EQ(content->getAnchorPoint(), (Vec2{0, 0}));
-    EXPECT_EQ(view->minContainerOffset(), (Vec2{0, -200}));
-    EXPECT_EQ(view->maxContainerOffset(), (Vec2{0, 0}));
+    EXPECT_EQ(view->minOffset(), (Vec2{0, -200}));
+    EXPECT_EQ(view->maxOffset(), (Vec2{0, 0}));
     struct Case {
         Vec2 asked;
         Vec2 kept;
     };
-    for (const Case& c : {Case{{0, -150}, {0, -150}}, Case{{0, -500}, {0, -200}}, Case{{0, 50}, {0, 0}},
-                          Case{{-30, -10}, {0, -10}}}) {
+    for (const Case& c :
+         {Case{{0, -150}, {0, -150}}, Case{{0, -500}, {0, -200}}, Case{{0, 50}, {0, 0}}, Case{{-30, -10}, {0, -10}}}) {
         view->setContentOffset(c.asked);
         EXPECT_EQ(view->getContentOffset(), c.kept);
         EXPECT_EQ(content->getPosition(), c.kept);
@@ -75,7 +75,8 @@ TEST_F(ScrollViewTest, AnimatedOffsetGlidesThere) {
 
 TEST_F(ScrollViewTest, DrawsItsContentClippedToTheViewRectangle) {
     std::vector<std::uint8_t> pixels(4 * 4 * 4, 255);
-    Sprite* inside = Sprite::createWithSpriteFrame(SpriteFrame::create(Texture::create(4, 4, pixels), Rect(0, 0, 4, 4)));
+    Sprite* inside =
+        Sprite::createWithSpriteFrame(SpriteFrame::create(Texture::create(4, 4, pixels), Rect(0, 0, 4, 4)));
     content->addChild(inside);
     view->setScale(2);
     view->setAnchorPoint(Vec2{0, 0});

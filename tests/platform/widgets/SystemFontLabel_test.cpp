@@ -82,8 +82,8 @@ TEST_F(SystemFontLabelTest, ContentSizeIsTheDimensionsOrTheTextsExtent) {
         Size dimensions;
         Size expected;
     };
-    for (const Case& c : {Case{{0, 0}, {textWidth, textHeight}}, Case{{400, 0}, {400, textHeight}},
-                          Case{{400, 100}, {400, 100}}}) {
+    for (const Case& c :
+         {Case{{0, 0}, {textWidth, textHeight}}, Case{{400, 0}, {400, textHeight}}, Case{{400, 100}, {400, 100}}}) {
         SCOPED_TRACE(c.dimensions.width + c.dimensions.height);
         SystemFontLabel* label = SystemFontLabel::create(text, "Arial", kSize, c.dimensions);
         EXPECT_EQ(label->getContentSize(), c.expected);
@@ -102,10 +102,12 @@ TEST_F(SystemFontLabelTest, AlignsTheTextInsideItsDimensions) {
         float left;  // where the line's box starts, from the top left of the picture
         float top;
     };
-    for (const Case& c : {Case{H::Left, V::Top, 0, 0}, Case{H::Center, V::Center, (300 - textWidth) / 2, (100 - line) / 2},
-                          Case{H::Right, V::Bottom, 300 - textWidth, 100 - line}}) {
+    for (const Case& c :
+         {Case{H::Left, V::Top, 0, 0}, Case{H::Center, V::Center, (300 - textWidth) / 2, (100 - line) / 2},
+          Case{H::Right, V::Bottom, 300 - textWidth, 100 - line}}) {
         SCOPED_TRACE(static_cast<int>(c.horizontal) * 3 + static_cast<int>(c.vertical));
-        SystemFontLabel* label = SystemFontLabel::create("Close", "Arial", kSize, Size{300, 100}, c.horizontal, c.vertical);
+        SystemFontLabel* label =
+            SystemFontLabel::create("Close", "Arial", kSize, Size{300, 100}, c.horizontal, c.vertical);
         Texture* texture = label->getTexture();
         ASSERT_NE(texture, nullptr);
         EXPECT_EQ(texture->getContentSize(), (Size{300, 100}));
@@ -160,7 +162,9 @@ TEST_F(SystemFontLabelTest, DrawsFromOneTextureRedrawnOnlyWhenTheTextChanges) {
     for (auto change : std::initializer_list<void (*)(SystemFontLabel*)>{
              [](SystemFontLabel* l) { l->setString("Close"); },
              [](SystemFontLabel* l) { l->setFontSize(30); },
-             [](SystemFontLabel* l) { l->setDimensions(Size{300, 0}); },
+             [](SystemFontLabel* l) {
+                 l->setDimensions(Size{300, 0});
+             },
          }) {
         int before = counting.rasterised;
         change(label);

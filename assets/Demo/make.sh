@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Makes every asset of the demo scene from its sources: the drawn frames packed into one
+# sheet, a bitmap font from an installed Debian font, and two sounds. Rerunning gives the
+# same files. sparks.plist is written by hand.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+tools="$here/../../tools"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+/usr/bin/python3 "$here/draw_frames.py" "$work/frames"
+/usr/bin/python3 "$tools/sheetpack/sheetpack.py" "$work/frames" "$here/demo.plist"
+/usr/bin/python3 "$tools/fontmake/fontmake.py" --font /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf \
+  --size 26 --colour ffd23c --outline 2 --outline-colour 3a1c00 "$here/demo_font.fnt"
+/usr/bin/python3 "$tools/soundmake/soundmake.py" "$here" qvclick qvstbg

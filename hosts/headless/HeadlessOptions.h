@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/base/Geometry.h"
+
+namespace headless {
+
+// What a headless run is told to do, from its flags and script files. Frames count from 1;
+// input given for frame F is delivered just before frame F is stepped (a tap's finger and
+// a key come up again just before frame F + 1), and a screenshot of frame F is taken once
+// it is drawn. The scene starts during frame 1, so input reaches it from frame 2 on.
+struct HeadlessOptions {
+    struct Tap {
+        int frame;
+        platform::Vec2 point;  // window pixels, origin top left
+    };
+    struct Key {
+        int frame;
+        int code;  // Android key code
+    };
+    struct Screenshot {
+        int frame;
+        std::string path;
+    };
+
+    static constexpr int kMaxSide = 16384;
+
+    int frames = 60;
+    platform::Size size{800, 480};
+    long seed = 1;
+    std::string assets;  // the asset tree's root
+    std::vector<Tap> taps;
+    std::vector<Key> keys;
+    std::vector<Screenshot> screenshots;
+    bool help = false;
+
+    // Reads the arguments that follow the program name. nullopt, with the reason in one
+    // line in `error`, for an unknown flag, a malformed value, a script that cannot be read
+    // or an event after the last frame.
+    static std::optional<HeadlessOptions> parse(std::span<const std::string> args, const std::string& defaultAssets,
+                                                std::string& error);
+    static const char* usage();
+};
+
+}  // namespace headless

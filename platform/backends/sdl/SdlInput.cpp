@@ -1,0 +1,248 @@
+#include "platform/backends/sdl/SdlInput.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/app/Application.h"
+#include "platform/backends/sdl/KeyTable.h"
+#include "platform/base/Log.h"
+#include "platform/scene/GLView.h"
+#include "platform/scene/KeyDispatcher.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kLogTag = "SdlInput";
+constexpr int kKeyboardSource = -1;
+// The mouse is tracked like a finger of a device no real touch screen has.
+constexpr long long kMouseDevice = SDL_MOUSE_TOUCHID;
+
+void toggleFullscreen(Uint32 windowId) {
+    SDL_Window* window = SDL_GetWindowFromID(windowId);
+    if (!window) return;
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Log::debug(kLogTag, "Cannot toggle full screen: %s", SDL_GetError());
+}
+
+}  // namespace
+
+struct SdlInput::Controllers {
+    std::map<SDL_JoystickID, SDL_GameController*> open;
+    bool ready = false;
+};
+
+SdlInput::SdlInput(GLView& view, KeyDispatcher& keys)
+    : mView(view), mKeys(keys), mControllers(std::make_unique<Controllers>()) {
+    // Gamepads attached now are announced as added devices on the next poll.
+    mControllers->ready = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!mControllers->ready) Log::debug(kLogTag, "No gamepad support: %s", SDL_GetError());
+}
+
+SdlInput::~SdlInput() {
+    for (const auto& [id, controller] : mControllers->open) SDL_GameControllerClose(controller);
+    if (mControllers->ready) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void SdlInput::pollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handleEvent(event);
+}
+
+void SdlInput::handleEvent(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        mQuitRequested = true;
+        break;
+    case SDL_WINDOWEVENT:
+        handleWindowEvent(event);
+        break;
+    case SDL_KEYDOWN:
+        if (event.key.repeat) break;
+        if (event.key.keysym.sym == SDLK_F11)
+            toggleFullscreen(event.key.windowID);
+        else
+            press({kKeyboardSource, event.key.keysym.sym}, KeyTable::codeForKey(event.key.keysym.sym));
+        break;
+    case SDL_KEYUP:
+        release({kKeyboardSource, event.key.keysym.sym});
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+        press({event.cbutton.which, event.cbutton.button}, KeyTable::codeForButton(event.cbutton.button));
+        break;
+    case SDL_CONTROLLERBUTTONUP:
+        release({event.cbutton.which, event.cbutton.button});
+        break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+        handleControllerDevice(event);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+        handleMouseEvent(event);
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        handleFingerEvent(event);
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlInput::handleWindowEvent(const SDL_Event& event) {
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) cancelPointers();
+        if (mFocusChanged) mFocusChanged();
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        enterBackground();
+        break;
+    // Window managers differ in which of these ends a minimised state.
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+        enterForeground();
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        mView.setFrameSize({static_cast<float>(event.window.data1), static_cast<float>(event.window.data2)});
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlInput::handleMouseEvent(const SDL_Event& event) {
+    // SDL also reports fingers as a mouse; those arrive here as finger events already.
+    const Uint32 mouse = event.type == SDL_MOUSEMOTION ? event.motion.which : event.button.which;
+    if (mouse == SDL_TOUCH_MOUSEID) return;
+    if (event.type == SDL_MOUSEMOTION) {
+        if (mMouseButtons) pointerMoved(kMouseDevice, 0, {float(event.motion.x), float(event.motion.y)});
+        return;
+    }
+    const Vec2 at{float(event.button.x), float(event.button.y)};
+    const unsigned held = mMouseButtons;
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+        mMouseButtons |= SDL_BUTTON(event.button.button);
+        if (!held) pointerDown(kMouseDevice, 0, at);
+    } else {
+        mMouseButtons &= ~SDL_BUTTON(event.button.button);
+        if (held && !mMouseButtons) pointerUp(kMouseDevice, 0, at);
+    }
+}
+
+void SdlInput::handleFingerEvent(const SDL_Event& event) {
+    const SDL_TouchFingerEvent& finger = event.tfinger;
+    // Fingers SDL makes up from the mouse; the mouse itself is handled already.
+    if (finger.touchId == SDL_MOUSE_TOUCHID) return;
+    const Size frame = mView.getFrameSize();
+    const Vec2 at{finger.x * frame.width, finger.y * frame.height};
+    if (event.type == SDL_FINGERDOWN)
+        pointerDown(finger.touchId, finger.fingerId, at);
+    else if (event.type == SDL_FINGERMOTION)
+        pointerMoved(finger.touchId, finger.fingerId, at);
+    else
+        pointerUp(finger.touchId, finger.fingerId, at);
+}
+
+void SdlInput::handleControllerDevice(const SDL_Event& event) {
+    if (event.type == SDL_CONTROLLERDEVICEADDED) {
+        SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which);
+        if (!controller) {
+            Log::debug(kLogTag, "Cannot open gamepad %d: %s", event.cdevice.which, SDL_GetError());
+            return;
+        }
+        const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+        // Opening an open pad again only adds a reference; give it back.
+        if (!mControllers->open.emplace(id, controller).second) SDL_GameControllerClose(controller);
+        return;
+    }
+    const SDL_JoystickID id = event.cdevice.which;
+    if (auto it = mControllers->open.find(id); it != mControllers->open.end()) {
+        SDL_GameControllerClose(it->second);
+        mControllers->open.erase(it);
+    }
+    // Its held buttons will never come up; releasing them now would act on them.
+    std::erase_if(mHeld, [id](const auto& held) { return held.first.first == id; });
+}
+
+void SdlInput::press(HeldKey key, int code) {
+    if (code == KeyTable::kNone || !mHeld.emplace(key, code).second) return;
+    mKeys.keyDown(code);
+}
+
+void SdlInput::release(HeldKey key) {
+    const auto it = mHeld.find(key);
+    if (it == mHeld.end()) return;
+    const int code = it->second;
+    mHeld.erase(it);
+    mKeys.keyUp(code);
+}
+
+SdlInput::Pointer* SdlInput::findPointer(long long device, long long finger) {
+    const auto it = std::find_if(mPointers.begin(), mPointers.end(),
+                                 [&](const Pointer& p) { return p.device == device && p.finger == finger; });
+    return it == mPointers.end() ? nullptr : &*it;
+}
+
+int SdlInput::freePointerId() const {
+    for (int id = 0;; ++id)
+        if (std::none_of(mPointers.begin(), mPointers.end(), [id](const Pointer& p) { return p.id == id; }))
+            return id;
+}
+
+void SdlInput::pointerDown(long long device, long long finger, Vec2 at) {
+    if (findPointer(device, finger)) pointerUp(device, finger, at);
+    const Pointer pointer{device, finger, freePointerId(), at};
+    mPointers.push_back(pointer);
+    mView.handleTouchesBegin({&pointer.id, 1}, {&pointer.at, 1});
+}
+
+void SdlInput::pointerMoved(long long device, long long finger, Vec2 at) {
+    Pointer* pointer = findPointer(device, finger);
+    if (!pointer) return;
+    pointer->at = at;
+    mView.handleTouchesMove({&pointer->id, 1}, {&pointer->at, 1});
+}
+
+void SdlInput::pointerUp(long long device, long long finger, Vec2 at) {
+    Pointer* pointer = findPointer(device, finger);
+    if (!pointer) return;
+    const int id = pointer->id;
+    mPointers.erase(mPointers.begin() + (pointer - mPointers.data()));
+    mView.handleTouchesEnd({&id, 1}, {&at, 1});
+}
+
+void SdlInput::cancelPointers() {
+    if (mPointers.empty()) return;
+    std::vector<int> ids;
+    std::vector<Vec2> points;
+    for (const Pointer& pointer : mPointers) {
+        ids.push_back(pointer.id);
+        points.push_back(pointer.at);
+    }
+    mPointers.clear();
+    mMouseButtons = 0;
+    mView.handleTouchesCancel(ids, points);
+}
+
+void SdlInput::enterBackground() {
+    if (mInBackground) return;
+    mInBackground = true;
+    cancelPointers();
+    if (Application* app = Application::sharedApplication()) app->applicationDidEnterBackground();
+}
+
+void SdlInput::enterForeground() {
+    if (!mInBackground) return;
+    mInBackground = false;
+    if (Application* app = Application::sharedApplication()) app->applicationWillEnterForeground();
+}
+
+}  // namespace platform

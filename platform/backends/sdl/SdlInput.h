@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/base/Geometry.h"
+
+union SDL_Event;
+
+namespace platform {
+
+class GLView;
+class KeyDispatcher;
+
+// Turns SDL's events into the platform's input. Mouse buttons and fingers become touches
+// in view pixels through the GL view: the mouse is one touch while any button is held, and
+// each finger gets the smallest id free at the moment it goes down (so the first touch is
+// always 0). Keys and gamepad buttons become Android key codes through the key table:
+// state 0 on press and 1 on release, key repeats ignored, and no release for a key whose
+// press was not seen (a key held while the window opened). Window events drive the shared
+// application: minimising (or hiding) sends it to the background, restoring brings it
+// back; a focus change goes to the focus handler; a resize sets the view's frame size.
+// Touches in progress are cancelled when the window loses focus or goes to the background.
+// F11 toggles the window between full screen and its own size.
+class SdlInput {
+public:
+    SdlInput(GLView& view, KeyDispatcher& keys);
+    // Closes the gamepads it opened.
+    ~SdlInput();
+    SdlInput(const SdlInput&) = delete;
+    SdlInput& operator=(const SdlInput&) = delete;
+
+    // Handles every event waiting in SDL's queue.
+    void pollEvents();
+    void handleEvent(const SDL_Event& event);
+
+    // True once the user asked to quit (the window was closed).
+    bool quitRequested() const { return mQuitRequested; }
+    bool inBackground() const { return mInBackground; }
+    // Called on every focus gain and loss; they are not told apart.
+    void setFocusChangeHandler(std::function<void()> handler) { mFocusChanged = std::move(handler); }
+
+private:
+    // A pressed key or button: keyboard keys have source -1, gamepad buttons their
+    // controller's instance id.
+    using HeldKey = std::pair<int, int>;
+    struct Pointer {
+        long long device;
+        long long finger;
+        int id;
+        Vec2 at;
+    };
+    struct Controllers;
+
+    void handleWindowEvent(const SDL_Event& event);
+    void handleMouseEvent(const SDL_Event& event);
+    void handleFingerEvent(const SDL_Event& event);
+    void handleControllerDevice(const SDL_Event& event);
+
+    void press(HeldKey key, int code);
+    void release(HeldKey key);
+
+    void pointerDown(long long device, long long finger, Vec2 at);
+    void pointerMoved(long long device, long long finger, Vec2 at);
+    void pointerUp(long long device, long long finger, Vec2 at);
+    void cancelPointers();
+    Pointer* findPointer(long long device, long long finger);
+    int freePointerId() const;
+
+    void enterBackground();
+    void enterForeground();
+
+    GLView& mView;
+    KeyDispatcher& mKeys;
+    std::unique_ptr<Controllers> mControllers;
+    std::map<HeldKey, int> mHeld;  // pressed key -> the code its press sent
+    std::vector<Pointer> mPointers;
+    unsigned mMouseButtons = 0;
+    bool mInBackground = false;
+    bool mQuitRequested = false;
+    std::function<void()> mFocusChanged;
+};
+
+}  // namespace platform

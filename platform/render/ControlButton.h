@@ -42,7 +42,8 @@ public:
     void setTitle(Node* title);
     Node* getTitle() const { return mTitle.get(); }
     // On: the background is sized to the title plus margins (and at least the preferred
-    // size). Off: it keeps the preferred size, or its picture's own size when none is set.
+    // size). Off: it takes the preferred size, or else keeps the normal background's size
+    // (its picture's own size unless that background was given another).
     void setAdjustsBackgroundToTitle(bool adjust);
     bool adjustsBackgroundToTitle() const { return mAdjustBackground; }
     void setPreferredSize(Size size);

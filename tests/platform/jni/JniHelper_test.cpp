@@ -6,9 +6,6 @@
 #include "platform/base/RecordingLogSink.h"
 #include "platform/jni/JniHelper.h"
 
-// The Java VM keeps some of its own start-up allocations for the life of the process.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libjvm.so\n"; }
-
 namespace {
 
 using platform::JniHelper;

@@ -9,15 +9,17 @@ jobs=$(nproc)
 
 run_suite() {
   local dir=$1; shift
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake -S . -B "$dir" "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
   # Headless runs: no display or audio device is needed or used.
   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
     ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }
 
-echo "== plain build"
-run_suite build
+echo "== optimised build"
+run_suite build/release -DCMAKE_BUILD_TYPE=Release
+# Unoptimised: the sanitizers' instrumentation makes optimising slow to compile, and the
+# suites are small enough to run quickly without it.
 echo "== sanitizer build (ASan + UBSan)"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  run_suite build/sanitize -DZUKDAX_SANITIZE=ON -DZUKDAX_BENCH=OFF
+  run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DZUKDAX_SANITIZE=ON -DZUKDAX_BENCH=OFF

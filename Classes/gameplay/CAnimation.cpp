@@ -40,19 +40,10 @@ void CAnimation::run(const char* name, int tag, Sprite* sprite, bool track, cons
         Log::debug(kLogTag, "No sprite to play animation %s on", shownName);
         return;
     }
-    auto* record = static_cast<AnimationRecord*>(sprite->getUserData());
     if (track) {
+        auto* record = static_cast<AnimationRecord*>(sprite->getUserData());
         if (yiv::YivAssert::check(record == nullptr, kSource, "animate")) return;
         if (record->mTag == tag) return;  // already on the sprite: not restarted
-    }
-    // A missing animation leaves the sprite as it is, still showing what it played.
-    Animation* animation = name ? AnimationCache::shared().getAnimation(name) : nullptr;
-    if (!animation) {
-        Log::debug(kLogTag, "Animation %s is not in the animation cache", shownName);
-        return;
-    }
-
-    if (track) {
         sprite->stopActionByTag(record->mTag);
         if (completion) sprite->stopAllActions();
         record->mTag = tag;
@@ -60,14 +51,26 @@ void CAnimation::run(const char* name, int tag, Sprite* sprite, bool track, cons
         sprite->stopAllActions();
     }
 
+    // The sprite has been cleared for the new animation either way; one that cannot be
+    // found or played leaves it still, on the frame it showed last.
+    Animation* animation = name ? AnimationCache::shared().getAnimation(name) : nullptr;
+    if (!animation) {
+        Log::debug(kLogTag, "Animation %s is not in the animation cache", shownName);
+        return;
+    }
     Animate* animate = Animate::create(animation);
     FiniteTimeAction* action = animate;
-    if (completion) {
+    if (animate && completion) {
         if (completion->duration) animate->setDuration(*completion->duration);
         if (completion->reverse) action = animate->reverse();
         void* data = reinterpret_cast<void*>(static_cast<std::intptr_t>(tag));
         if (CallFuncND* call = CallFuncND::create(completion->target, completion->handler, data))
             action = Sequence::create(action, call);
+    }
+    // Actions refuse a duration that never ends.
+    if (!action) {
+        Log::debug(kLogTag, "Animation %s cannot be played", shownName);
+        return;
     }
     // The action that runs carries the tag, so that a later tracked call can cut it,
     // completion sequence and all.

@@ -14,7 +14,9 @@ class Sprite;
 // AnimationRecord and does nothing when they match, so a running animation is not
 // restarted; otherwise it cuts the animation recorded there. An untracked call first stops
 // everything the sprite runs. The forms with a completion call `handler` on `target` with
-// the sprite and the tag (the tag is the data word, holding the integer value).
+// the sprite and the tag (the tag is the data word, holding the integer value); without a
+// target or handler they play with no completion. A name missing from the animation cache
+// is logged and starts nothing, after the sprite has been cleared and its record updated.
 class CAnimation {
 public:
     CAnimation() = default;

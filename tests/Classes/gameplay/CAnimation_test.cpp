@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -25,12 +26,15 @@ namespace {
 
 using namespace platform;
 
-// The completion target: notes each call's node and tag.
+// The completion target: notes each call's node and tag, then runs `then` with the tag.
 struct Completions : Ref {
     void done(Node* node, void* data) {
-        calls.emplace_back(node, static_cast<int>(reinterpret_cast<std::intptr_t>(data)));
+        const int tag = static_cast<int>(reinterpret_cast<std::intptr_t>(data));
+        calls.emplace_back(node, tag);
+        if (then) then(tag);
     }
     std::vector<std::pair<Node*, int>> calls;
+    std::function<void(int tag)> then;
 };
 
 // A running scene with one tracked sprite that shows "white", and the animation "walk" in
@@ -225,20 +229,74 @@ TEST_F(CAnimationTest, TrackedCallOnASpriteWithoutRecordIsReportedAndStartsNothi
     EXPECT_EQ(sprite->numberOfRunningActions(), 0u);
 }
 
-TEST_F(CAnimationTest, UnknownAnimationLeavesTheSpriteAsItWasAndIsLogged) {
+TEST_F(CAnimationTest, CompletionCanStartTheNextTrackedAnimationOnTheSameSprite) {
+    // As a jump goes from rise to hold: the handler replaces the sequence that is calling it.
+    target->then = [this](int tag) {
+        if (tag == 2) animateWithCompletion("walk", 3, true);
+    };
     animateWithCompletion("walk", 2, true);
-    stepFrames(8);
-
-    runner.animate("jump", 3, sprite, true);
-    runner.animate("jump", 4, sprite, false);
-    EXPECT_EQ(record.mTag, 2);
-    EXPECT_NE(sprite->getActionByTag(2), nullptr);
     stepFrames(20);
-    EXPECT_EQ(target->calls, (Calls{{sprite, 2}})) << "the running animation goes on to its completion";
+    EXPECT_EQ(record.mTag, 3);
+    EXPECT_NE(sprite->getActionByTag(3), nullptr);
+    EXPECT_EQ(sprite->numberOfRunningActions(), 1u);
+    EXPECT_EQ(shown(), "red");
+    stepFrames(20);
+    EXPECT_EQ(target->calls, (Calls{{sprite, 2}, {sprite, 3}}));
+}
 
+TEST_F(CAnimationTest, CallsThatCannotPlayOrCompleteStillClearTheSprite) {
+    AnimationCache::shared().addAnimation(Animation::create({{frame("red"), 1}}, INFINITY), "endless");
+    const NodeDataHandler done = handler<NodeDataHandler>(&Completions::done);
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+        int recorded;     // the record afterwards
+        int runningTag;   // the action left running, or -1 for none
+        std::string logged;
+    };
+    const std::vector<Case> cases = {
+        {"unknown name, tracked", [&] { runner.animate("jump", 3, sprite, true); }, 3, -1,
+         "Animation jump is not in the animation cache"},
+        {"unknown name, untracked", [&] { runner.animate("jump", 3, sprite, false); }, 2, -1,
+         "Animation jump is not in the animation cache"},
+        {"animation that never ends", [&] { runner.animate("endless", 3, sprite, false); }, 2, -1,
+         "Animation endless cannot be played"},
+        {"duration that never ends",
+         [&] { runner.animate("walk", 3, sprite, target.get(), done, INFINITY, true, false); }, 3, -1,
+         "Animation walk cannot be played"},
+        {"no completion target", [&] { runner.animate("walk", 5, sprite, nullptr, done, false, false); }, 2, 5, ""},
+        {"no completion handler",
+         [&] { runner.animate("walk", 5, sprite, target.get(), nullptr, false, false); }, 2, 5, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetSprite();
+        log.clear();
+        animateWithCompletion("walk", 2, true);
+        stepFrames(8);
+
+        c.call();
+        EXPECT_EQ(record.mTag, c.recorded);
+        EXPECT_EQ(sprite->getActionByTag(2), nullptr);
+        EXPECT_EQ(sprite->numberOfRunningActions(), c.runningTag < 0 ? 0u : 1u);
+        if (c.runningTag >= 0) {
+            EXPECT_NE(sprite->getActionByTag(c.runningTag), nullptr);
+        }
+        stepFrames(30);
+        EXPECT_EQ(shown(), c.runningTag < 0 ? "green" : "blue");
+        EXPECT_TRUE(target->calls.empty()) << "neither the cut animation nor the new one completes";
+        if (c.logged.empty()) {
+            EXPECT_TRUE(log.lines().empty());
+        } else {
+            ASSERT_EQ(log.lines().size(), 1u);
+            EXPECT_EQ(log.lines()[0].tag, "CAnimation");
+            EXPECT_EQ(log.lines()[0].text, c.logged);
+        }
+    }
+
+    log.clear();
     runner.animate("walk", 1, nullptr, false);
-    EXPECT_EQ(log.lines().size(), 3u);
-    EXPECT_TRUE(log.contains("Animation jump is not in the animation cache"));
+    EXPECT_EQ(log.lines().size(), 1u) << "a missing sprite is logged and ignored";
     EXPECT_TRUE(messageBoxes.shown().empty());
 }
 

@@ -88,11 +88,12 @@ bool Tract::ReadControlPoints(const char* fileName) {
 void Tract::GenerateCurve() {
     mTractPoints.clear();
     const int n = getnoCtrlpoints();
-    if (n < 2) {
-        platform::Log::debug(kLogTag, "%s: a path needs two control points, it has %d; the path stays empty",
-                             mFileName.c_str(), n);
-        return;
-    }
+    // No points at all is what a missing file or count gives, which the reader has already
+    // reported; only a single point needs a word of its own.
+    if (n == 1)
+        platform::Log::debug(kLogTag, "%s: a path needs two control points, it has 1; the path stays empty",
+                             mFileName.c_str());
+    if (n < 2) return;
     // Two equal neighbours (as the spline sees them, in float) make a chord of length 0,
     // which the chord ratios divide by.
     for (int i = 0; i + 1 < n; ++i) {

@@ -7,8 +7,9 @@
 
 // One path for obstacles or collectables: a few control points from a tract file turned
 // into a dense point list that moving objects step through by index. A tract whose file is
-// missing or unusable keeps an empty path (getnoTractpoints() == 0), with one debug-log line
-// saying why, so that the game can refuse to follow it.
+// missing or unusable keeps an empty path (getnoTractpoints() == 0), so that the game can
+// refuse to follow it: a missing file or count is reported by the reader alone, any other
+// fault by one debug-log line saying why.
 class Tract {
 public:
     // The most points a path may have.

@@ -1,7 +1,8 @@
 #pragma once
 
-// The syntax characters of a settings file, one byte each. A zero character field in a
-// record handed to CfgConfig::CFG_SetChangedSettings means "keep the current one".
+// The syntax characters of a settings file, one byte each. In a record handed to
+// CfgConfig::CFG_SetChangedSettings a zero character means "keep the current one", and so
+// does a 1 in mRemoveGroupSpaces; the characters are therefore never zero.
 struct CFG_Settings {
     char mComment1;               // "/" counts only doubled ("//")
     char mComment2;

@@ -103,12 +103,12 @@ int CfgConfig::CFG_StrCmp(char* a, char* b) { return EqualsIgnoringCase(a, b) ? 
 
 bool CfgConfig::StartsWithMarker(const char* line, char marker) const {
     if (marker == '/') return line[0] == '/' && line[1] == '/';
-    return marker != '\0' && line[0] == marker;
+    return line[0] == marker;
 }
 
 char* CfgConfig::FindMarker(char* s, char marker) const {
     if (marker == '/') return std::strstr(s, "//");
-    return marker == '\0' ? nullptr : std::strchr(s, marker);
+    return std::strchr(s, marker);
 }
 
 int CfgConfig::CFG_IdentifyComment(char* line) {
@@ -116,7 +116,7 @@ int CfgConfig::CFG_IdentifyComment(char* line) {
 }
 
 int CfgConfig::CFG_IdentifyGroupName(char* line) {
-    if (line[0] == '\0' || line[0] != mSettings.mGroupNameStart) return 0;
+    if (line[0] != mSettings.mGroupNameStart) return 0;
     char* end = std::strchr(line + 1, mSettings.mGroupNameEnd);
     if (end == nullptr) {
         std::printf("%s%s%s%c%s", "In the Group name: ", line, "group name end :", mSettings.mGroupNameEnd, "not found");
@@ -161,7 +161,7 @@ char* CfgConfig::CFG_RemoveCommentFromString(char* s) {
 
 char* CfgConfig::CFG_IdentifyString(char* value) {
     const char quote = mSettings.mDoubleQuote;
-    if (value[0] == '\0' || value[0] != quote) return nullptr;
+    if (value[0] != quote) return nullptr;
     if (value[std::strlen(value) - 1] == quote) return value;
 
     // The text goes on until a line that ends with the quote; the value may sit in the line

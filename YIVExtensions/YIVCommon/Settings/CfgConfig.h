@@ -74,6 +74,8 @@ private:
     char* NextGroupLine();
     char* NextDataLine();
     void ConvertBool(char* s);
+    // Boolean word converted, the number check reported, then the value as 16 bits.
+    short CheckedShort(char* value, char* group, char* entry);
     bool StartsWithMarker(const char* line, char marker) const;
     char* FindMarker(char* s, char marker) const;
     void SkipRestOfLine();

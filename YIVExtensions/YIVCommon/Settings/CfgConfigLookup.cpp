@@ -89,6 +89,12 @@ char* CfgConfig::CFG_GetPrivateProfileSingleEntry(char* group, char* entry) {
     return nullptr;
 }
 
+short CfgConfig::CheckedShort(char* value, char* group, char* entry) {
+    ConvertBool(value);
+    if (!IsValidNumber(value)) std::printf("Not a valid value '%s' under '%s','%s'", value, group, entry);
+    return ToShort(value);
+}
+
 short CfgConfig::CFG_GetPrivateProfileStringInt(char* group, char* entry) {
     char* value = CFG_GetPrivateProfileSingleEntry(group, entry);
     CFG_RewindFile();
@@ -96,9 +102,7 @@ short CfgConfig::CFG_GetPrivateProfileStringInt(char* group, char* entry) {
         std::printf(kNoGroup, group, entry);
         return 0;
     }
-    ConvertBool(value);
-    if (!IsValidNumber(value)) std::printf("Not a valid value '%s' under '%s','%s'", value, group, entry);
-    return ToShort(value);
+    return CheckedShort(value, group, entry);
 }
 
 short CfgConfig::CFG_GetPrivateProfileStringIntStop(char* group, char* entry) {
@@ -107,9 +111,7 @@ short CfgConfig::CFG_GetPrivateProfileStringIntStop(char* group, char* entry) {
         CFG_RewindFile();
         return 0;
     }
-    ConvertBool(value);
-    if (!IsValidNumber(value)) std::printf("Not a valid value '%s' under '%s','%s'", value, group, entry);
-    return ToShort(value);
+    return CheckedShort(value, group, entry);
 }
 
 char* CfgConfig::CFG_GetPrivateProfileStringStrWithoutQuotes(char* group, char* entry) {
@@ -175,7 +177,7 @@ int CfgConfig::CFG_GetPrivateProfileString(char* group, char* entry, char** valu
         return 0;
     }
     int slot = 0;
-    ForEachPiece(CFG_ProcessString(value), mSettings.mMultipleValueSeparator, [&](char* piece) {
+    ForEachPiece(value, mSettings.mMultipleValueSeparator, [&](char* piece) {
         if (char* text = CFG_RevomeQuotesFromString(piece)) std::strcpy(values[slot], text);
         ++slot;
     });

@@ -96,7 +96,7 @@ TEST_F(TractTest, LongestPathThatFitsIsKept) {
 struct FaultCase {
     short kind;
     short number;
-    const char* line;
+    const char* line;  // nullptr: the tract itself logs nothing
 };
 
 class TractFaultTest : public TractTest, public ::testing::WithParamInterface<FaultCase> {};
@@ -106,7 +106,7 @@ TEST_P(TractFaultTest, UnusableFileLeavesAnEmptyPathAndSaysWhyOnce) {
     Tract tract;
     EXPECT_FALSE(tract.LoadTract(c.kind, c.number));
     EXPECT_EQ(tract.getnoTractpoints(), 0);
-    EXPECT_EQ(TractLog(), (std::vector<std::string>{c.line}));
+    EXPECT_EQ(TractLog(), c.line ? std::vector<std::string>{c.line} : std::vector<std::string>{});
 
     // An empty path answers every lookup without reading outside it.
     EXPECT_EQ(tract.getCurTractPointInIndex(3), (PointType{0, 0}));
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{1, 5, "Raw/qvob05.tract: 2 point lines, \"noofPoints\" says 3; the path stays empty"},
         FaultCase{1, 6, "Raw/qvob06.tract: point line 2 \"80;0\" does not hold two numbers; the path stays empty"},
         FaultCase{1, 7, "Raw/qvob07.tract: the path would have 20002 points, more than 20000; the path stays empty"},
-        FaultCase{2, 99, "Raw/qvcolt99.tract: a path needs two control points, it has 0; the path stays empty"},
+        FaultCase{2, 99, nullptr},
         FaultCase{3, 1, "tract kind 3 is neither 1 (obstacles) nor 2 (collectables)"}));
 
 }  // namespace

@@ -37,12 +37,14 @@ TEST_F(SettingsTest, EveryLineOfAGroup) {
     short values[4] = {9, 9, 9, 9};
     EXPECT_EQ(reader.CFG_GetPrivateProfileString(Name("[N]"), values), 1);
     EXPECT_EQ((std::array<short, 4>{values[0], values[1], values[2], values[3]}), (std::array<short, 4>{1, 1, -3, 9}));
+    EXPECT_EQ(text(reader.CFG_GetPrivateProfileStringSingleLine()), "[N]");
 
     Slots slots;
     std::snprintf(slots.text[1].data(), 64, "kept");
     EXPECT_EQ(reader.CFG_GetPrivateProfileString(Name("[T]"), slots.get()), 1);
     EXPECT_EQ((std::array<std::string, 4>{slots[0], slots[1], slots[2], slots[3]}),
               (std::array<std::string, 4>{"a", "kept", "b", ""}));
+    EXPECT_EQ(text(reader.CFG_GetPrivateProfileStringSingleLine()), "[N]");
 }
 
 TEST_F(SettingsTest, MixedValuesOfAGroupBecomeOneItemPerLine) {
@@ -50,6 +52,7 @@ TEST_F(SettingsTest, MixedValuesOfAGroupBecomeOneItemPerLine) {
     Slots items;
     EXPECT_EQ(reader.CFG_GetPrivateProfileStringDifferentDataType(Name("[D]"), items.get()), 1);
     EXPECT_EQ((std::array<std::string, 3>{items[0], items[1], items[2]}), (std::array<std::string, 3>{"abc 5 1 ", "x ", ""}));
+    EXPECT_EQ(text(reader.CFG_GetPrivateProfileStringSingleLine()), "[D]");
 }
 
 TEST_F(SettingsTest, SubgroupLookupsSearchTheSubgroupAfterTheGroup) {
@@ -70,6 +73,7 @@ TEST_F(SettingsTest, AllDataLinesFromThePosition) {
     EXPECT_EQ(reader.CFG_GetPrivateProfileStringFileData(lines.get()), 3);
     EXPECT_EQ((std::array<std::string, 4>{lines[0], lines[1], lines[2], lines[3]}),
               (std::array<std::string, 4>{"[G]", "a = 1", "b", ""}));
+    EXPECT_EQ(text(reader.CFG_GetPrivateProfileStringSingleLine()), "[G]");
 }
 
 TEST_F(SettingsTest, EntryLookupsIgnoreGroups) {
@@ -92,10 +96,21 @@ TEST_F(SettingsTest, EntryLookupsIgnoreGroups) {
     }
 }
 
-TEST_F(SettingsTest, UnquotedTextWithStopStaysBehindTheEntry) {
-    open("[G]\nx = plain\nnext line\n");
-    EXPECT_EQ(reader.CFG_GetPrivateProfileStringStrStop(Name("[G]"), Name("x")), nullptr);
+TEST_F(SettingsTest, QuotedTextWithStopRewindsButUnquotedTextStaysBehindTheEntry) {
+    open("[G]\nx = plain\nnext line\n[Q]\nx = \"a\"\n[U]\nx = \"open\n");
+    char* value = reinterpret_cast<char*>(1);
+    EXPECT_EQ(printed([&] { value = reader.CFG_GetPrivateProfileStringStrStop(Name("[G]"), Name("x")); }),
+              " Could not find Group name [[G]]  EntryName x");
+    EXPECT_EQ(value, nullptr);
     EXPECT_EQ(text(reader.CFG_GetPrivateProfileStringSingleLine()), "next line");
+
+    EXPECT_EQ(text(reader.CFG_GetPrivateProfileStringStrStop(Name("[Q]"), Name("x"))), "a");
+    EXPECT_EQ(text(reader.CFG_GetPrivateProfileStringSingleLine()), "[G]");
+
+    EXPECT_EQ(printed([&] { value = reader.CFG_GetPrivateProfileStringStrStop(Name("[U]"), Name("x")); }),
+              "Could not find Qoutes in string in  Group name [[U]] EntryName x");
+    EXPECT_EQ(value, nullptr);
+    EXPECT_EQ(text(reader.CFG_GetPrivateProfileStringSingleLine()), "[G]");
 }
 
 struct CommentCase {

@@ -40,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         IntCase{"indented heading is no heading", " [G]\nx=3\n", "[G]", 0, kNoG + kNoG},
         IntCase{"blank inside the name stays", "[G G]\nx=3\n", "[GG]", 0,
                 " Could not find Group name [[GG]]  EntryName x Could not find Group name [[GG]]  EntryName x"},
+        IntCase{"tab inside the brackets stays", "[\tG]\nx=3\n", "[G]", 0, kNoG + kNoG},
         IntCase{"heading without its end", "[G\n[G]\nx=1\n", "[G]", 1, "In the Group name: [Ggroup name end :]not found"},
         IntCase{"indented entry line", "[G]\n   x = 7\n", "[G]", 7, ""},
         IntCase{"trailing comment", "[G]\nx = 12 // twelve\n", "[G]", 12, ""},
@@ -52,6 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         IntCase{"letters", "[G]\nx = abc\n", "[G]", 0, "Not a valid value 'abc' under '[G]','x'"},
         IntCase{"16-bit truncation", "[G]\nx = 70000\n", "[G]", 4464, ""},
         IntCase{"second equals sign", "[G]\nx = 3=4\n", "[G]", 3, ""},
+        IntCase{"doubled equals sign leaves no value", "[G]\nx==5\nx = 4\n", "[G]", 4, "No data in the 'x' "},
         IntCase{"CR LF line ends", "[G]\r\n\r\nx = 12\r\n", "[G]", 12, ""},
         IntCase{"no final line break keeps the last character", "[G]\nx = 12", "[G]", 12, ""},
         IntCase{"line of only blanks", "[G]\n   \t\nx = 2\n", "[G]", 2, ""},
@@ -91,6 +93,8 @@ TEST_P(TextLookupTest, ReadsTheTextAndPrintsWhatItFound) {
     });
     EXPECT_EQ(text(value), text(c.value));
     EXPECT_EQ(shown, c.out);
+    // Each of these rewinds, found or not.
+    EXPECT_EQ(text(reader.CFG_GetPrivateProfileStringSingleLine()), "[G]");
 }
 
 INSTANTIATE_TEST_SUITE_P(

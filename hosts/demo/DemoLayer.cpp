@@ -24,6 +24,8 @@
 #include "platform/render/SpriteBatchNode.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/render/SystemFontLabel.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/GLView.h"
 #include "platform/scene/Scene.h"
 
 namespace demo {
@@ -36,6 +38,14 @@ constexpr int kRows = 10;
 constexpr float kRowHeight = 50;
 constexpr Size kViewSize{240, 260};
 }  // namespace
+
+bool DemoLayer::run(std::string& missing) {
+    if (!DemoAssets::load(missing)) return false;
+    Director& director = Director::shared();
+    if (GLView* view = director.getOpenGLView()) view->setDesignResolutionSize(Size{kDesignWidth, kDesignHeight});
+    director.runWithScene(scene());
+    return true;
+}
 
 Scene* DemoLayer::scene() {
     Scene* scene = Scene::create();
@@ -92,13 +102,16 @@ void DemoLayer::addPanel() {
         row->setContentSize(Size{kViewSize.width - 8, kRowHeight - 6});
         row->setPosition(4, (kRows - 1 - i) * kRowHeight + 3);
         SystemFontLabel* text = SystemFontLabel::create("Row " + std::to_string(i + 1), DemoAssets::kSystemFont, 20);
-        text->setPosition(60, (kRowHeight - 6) / 2);
+        text->setAnchorPoint(Vec2{0, 0.5f});
+        text->setPosition(16, (kRowHeight - 6) / 2);
         row->addChild(text);
         rows->addChild(row);
     }
     mScrollView = ScrollView::create(kViewSize, rows);
     mScrollView->setDirection(ScrollView::Direction::Vertical);
     mScrollView->setPosition(50, 110);
+    // The list starts at its first row.
+    mScrollView->setContentOffset(Vec2{0, mScrollView->minOffset().y});
     addChild(mScrollView);
 }
 
@@ -127,12 +140,10 @@ void DemoLayer::addFigures() {
 void DemoLayer::addControls() {
     SystemFontLabel* title = SystemFontLabel::create("Press me", DemoAssets::kSystemFont, 24);
     mButton = ControlButton::create(title, NinePatchSprite::createWithSpriteFrameName("button"));
-    mButton->setBackgroundSpriteForState(NinePatchSprite::createWithSpriteFrameName("button_on"),
-                                         ControlButton::State::Highlighted);
+    mButton->setBackground(NinePatchSprite::createWithSpriteFrameName("button_on"), ControlButton::State::Highlighted);
     mButton->setPreferredSize(Size{180, 56});
     mButton->setPosition(610, 140);
-    mButton->addTargetWithActionForControlEvents(this, handler<ControlHandler>(&DemoLayer::onButton),
-                                                 kControlEventTouchUpInside);
+    mButton->addTarget(this, handler<ControlHandler>(&DemoLayer::onButton), ControlEvent::TouchUpInside);
     addChild(mButton);
 
     MenuItemLabel* reset = MenuItemLabel::create(BitmapFontLabel::create("RESET", DemoAssets::kFont), this,
@@ -147,9 +158,9 @@ void DemoLayer::addCoinsAndSparks() {
     for (int i = 0; i < 9; ++i) {
         Sprite* coin = Sprite::createWithSpriteFrameName("coin");
         coin->setPosition(58 + 28.0f * i, 50);
-        coin->runAction(RepeatForever::create(Sequence::create(
-            {DelayTime::create(0.08f * i), MoveBy::create(0.4f, Vec2{0, 8}), MoveBy::create(0.4f, Vec2{0, -8}),
-             DelayTime::create(0.08f * (8 - i))})));
+        coin->runAction(RepeatForever::create(
+            Sequence::create({DelayTime::create(0.08f * i), MoveBy::create(0.4f, Vec2{0, 8}),
+                              MoveBy::create(0.4f, Vec2{0, -8}), DelayTime::create(0.08f * (8 - i))})));
         coins->addChild(coin);
     }
     addChild(coins);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/scene/Layer.h"
 
 namespace platform {
@@ -28,6 +30,10 @@ public:
     static constexpr int kSelectKey = 51;
     static constexpr int kSelectKeyAlternative = 99;
 
+    // What a host does to show the demo once its view and asset root are set: loads the
+    // assets, gives the view the demo's design resolution and runs the scene. False, with
+    // the file that cannot be read in `missing`.
+    static bool run(std::string& missing);
     // Autoreleased; the demo's assets must be loaded first (DemoAssets::load).
     static platform::Scene* scene();
     static DemoLayer* create();

@@ -31,11 +31,15 @@ public:
     // One flag and its value; `inScript` refuses flags that make no sense in a script.
     bool apply(const std::string& flag, const std::string* value, bool inScript) {
         if (flag == "--demo") return true;
+        if (flag == "--log") {
+            mOptions.log = true;
+            return true;
+        }
         if (flag == "--help" && !inScript) {
             mOptions.help = true;
             return true;
         }
-        static const char* const kWithValue[] = {"--frames", "--size", "--seed", "--assets",
+        static const char* const kWithValue[] = {"--frames", "--size", "--seed",       "--assets",
                                                  "--tap",    "--key",  "--screenshot", "--script"};
         bool known = false;
         for (const char* name : kWithValue) known = known || flag == name;
@@ -45,7 +49,8 @@ public:
         const std::string& v = *value;
 
         if (flag == "--frames") {
-            if (!number(v, mOptions.frames) || mOptions.frames < 1) return fail("--frames needs a count of 1 or more, got \"" + v + "\"");
+            if (!number(v, mOptions.frames) || mOptions.frames < 1)
+                return fail("--frames needs a count of 1 or more, got \"" + v + "\"");
         } else if (flag == "--size") {
             std::string_view w, h;
             int width = 0, height = 0;
@@ -85,7 +90,7 @@ public:
     }
 
 private:
-    static bool takesValue(const std::string& flag) { return flag != "--demo" && flag != "--help"; }
+    static bool takesValue(const std::string& flag) { return flag != "--demo" && flag != "--log" && flag != "--help"; }
 
     bool fail(const std::string& reason) {
         mError = reason;
@@ -151,29 +156,36 @@ std::optional<HeadlessOptions> HeadlessOptions::parse(std::span<const std::strin
     options.assets = defaultAssets;
     if (!Parser(options, error).arguments(args)) return std::nullopt;
 
-    auto late = [&](int frame, const char* what) {
-        error = std::string(what) + " at frame " + std::to_string(frame) + " comes after the last frame (" +
-                std::to_string(options.frames) + ")";
+    // An event that would never happen is a mistake in the command, not something to skip.
+    const char* late = nullptr;
+    int lateFrame = 0;
+    auto check = [&](int frame, const char* what) {
+        if (frame > options.frames && !late) {
+            late = what;
+            lateFrame = frame;
+        }
     };
-    for (const Tap& tap : options.taps)
-        if (tap.frame > options.frames) return late(tap.frame, "a tap"), std::nullopt;
-    for (const Key& key : options.keys)
-        if (key.frame > options.frames) return late(key.frame, "a key"), std::nullopt;
-    for (const Screenshot& shot : options.screenshots)
-        if (shot.frame > options.frames) return late(shot.frame, "a screenshot"), std::nullopt;
+    for (const Tap& tap : options.taps) check(tap.frame, "a tap");
+    for (const Key& key : options.keys) check(key.frame, "a key");
+    for (const Screenshot& shot : options.screenshots) check(shot.frame, "a screenshot");
+    if (late) {
+        error = std::string(late) + " at frame " + std::to_string(lateFrame) + " comes after the last frame (" +
+                std::to_string(options.frames) + ")";
+        return std::nullopt;
+    }
     return options;
 }
 
 const char* HeadlessOptions::usage() {
     return "usage: zukdax-headless [--demo] [--frames N] [--size WxH] [--seed N] [--assets DIR]\n"
            "                       [--tap FRAME:X,Y] [--key FRAME:CODE] [--screenshot FRAME:PATH]\n"
-           "                       [--script FILE]\n"
+           "                       [--script FILE] [--log]\n"
            "Runs the demo scene with no window, one fixed frame interval at a time, and reports\n"
            "the frame times. Frames count from 1 (default 60; window 800x480; seed 1). A tap (X,Y in\n"
            "window pixels from the top left) or a key (an Android key code: 51 or 99 select) goes\n"
            "down before its frame and up before the next; the scene takes input from frame 2 on.\n"
            "A screenshot is a PNG of the frame once drawn. A script holds one command a line in\n"
-           "the same words (\"tap 30:600,140\"), '#' starting a comment.\n";
+           "the same words (\"tap 30:600,140\"), '#' starting a comment. --log shows the debug log.\n";
 }
 
 }  // namespace headless

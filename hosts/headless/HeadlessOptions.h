@@ -36,6 +36,7 @@ struct HeadlessOptions {
     std::vector<Tap> taps;
     std::vector<Key> keys;
     std::vector<Screenshot> screenshots;
+    bool log = false;  // the platform's debug log on standard error
     bool help = false;
 
     // Reads the arguments that follow the program name. nullopt, with the reason in one

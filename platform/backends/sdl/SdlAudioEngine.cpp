@@ -37,6 +37,9 @@ SdlAudioEngine::SdlAudioEngine() : mSounds(std::make_unique<Sounds>()) {
         return;
     }
     mOpen = true;
+    // The mixer marks a paused channel with SDL's clock, 0 meaning "not paused": a pause
+    // in the clock's first millisecond would not hold.
+    while (SDL_GetTicks64() == 0) SDL_Delay(1);
     Mix_AllocateChannels(kChannels);
     mChannelEffects.assign(kChannels, 0);
     Mix_VolumeMusic(mixerVolume(mMusicVolume));
@@ -116,7 +119,11 @@ void SdlAudioEngine::preloadEffect(const std::string& path) {
         reportUnusable(path, "no such file");
         return;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(files.fullPathForFilename(path).c_str());
+    // The file is closed here rather than by the mixer, which leaves it open when it
+    // cannot tell the format.
+    SDL_RWops* file = SDL_RWFromFile(files.fullPathForFilename(path).c_str(), "rb");
+    Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
+    if (file) SDL_RWclose(file);
     if (!chunk) {
         reportUnusable(path, Mix_GetError());
         return;
@@ -169,9 +176,7 @@ void SdlAudioEngine::stopAllEffects() {
 void SdlAudioEngine::unloadEffect(const std::string& path) {
     const auto it = mSounds->effects.find(path);
     if (it == mSounds->effects.end()) return;
-    // The mixer reads a chunk while a channel plays it: stop those channels first.
-    for (int channel = 0; channel < kChannels; ++channel)
-        if (Mix_GetChunk(channel) == it->second) Mix_HaltChannel(channel);
+    // Freeing stops the channels that play it.
     Mix_FreeChunk(it->second);
     mSounds->effects.erase(it);
 }

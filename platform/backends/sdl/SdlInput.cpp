@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/app/Application.h"
 #include "platform/backends/sdl/KeyTable.h"
 #include "platform/base/Log.h"
+#include "platform/scene/Director.h"
 #include "platform/scene/GLView.h"
 #include "platform/scene/KeyDispatcher.h"
 
@@ -33,8 +35,7 @@ struct SdlInput::Controllers {
     bool ready = false;
 };
 
-SdlInput::SdlInput(GLView& view, KeyDispatcher& keys)
-    : mView(view), mKeys(keys), mControllers(std::make_unique<Controllers>()) {
+SdlInput::SdlInput(GLView& view) : mView(view), mControllers(std::make_unique<Controllers>()) {
     // Gamepads attached now are announced as added devices on the next poll.
     mControllers->ready = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!mControllers->ready) Log::debug(kLogTag, "No gamepad support: %s", SDL_GetError());
@@ -45,7 +46,9 @@ SdlInput::~SdlInput() {
     if (mControllers->ready) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-void SdlInput::pollEvents() {
+void SdlInput::pollEvents(double waitSeconds) {
+    const int waitMs = static_cast<int>(std::ceil(waitSeconds * 1000));
+    if (waitMs > 0) SDL_WaitEventTimeout(nullptr, waitMs);
     SDL_Event event;
     while (SDL_PollEvent(&event)) handleEvent(event);
 }
@@ -174,7 +177,7 @@ void SdlInput::handleControllerDevice(const SDL_Event& event) {
 
 void SdlInput::press(HeldKey key, int code) {
     if (code == KeyTable::kNone || !mHeld.emplace(key, code).second) return;
-    mKeys.keyDown(code);
+    Director::shared().getKeyDispatcher().keyDown(code);
 }
 
 void SdlInput::release(HeldKey key) {
@@ -182,7 +185,7 @@ void SdlInput::release(HeldKey key) {
     if (it == mHeld.end()) return;
     const int code = it->second;
     mHeld.erase(it);
-    mKeys.keyUp(code);
+    Director::shared().getKeyDispatcher().keyUp(code);
 }
 
 SdlInput::Pointer* SdlInput::findPointer(long long device, long long finger) {

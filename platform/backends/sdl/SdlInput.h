@@ -13,28 +13,28 @@ union SDL_Event;
 namespace platform {
 
 class GLView;
-class KeyDispatcher;
 
 // Turns SDL's events into the platform's input. Mouse buttons and fingers become touches
 // in view pixels through the GL view: the mouse is one touch while any button is held, and
 // each finger gets the smallest id free at the moment it goes down (so the first touch is
-// always 0). Keys and gamepad buttons become Android key codes through the key table:
-// state 0 on press and 1 on release, key repeats ignored, and no release for a key whose
-// press was not seen (a key held while the window opened). Window events drive the shared
-// application: minimising (or hiding) sends it to the background, restoring brings it
-// back; a focus change goes to the focus handler; a resize sets the view's frame size.
-// Touches in progress are cancelled when the window loses focus or goes to the background.
-// F11 toggles the window between full screen and its own size.
+// always 0). Keys and gamepad buttons become Android key codes through the key table and
+// go to the director's key dispatcher: state 0 on press and 1 on release, key repeats
+// ignored, and no release for a key whose press was not seen (a key held while the window
+// opened). Window events drive the shared application: minimising (or hiding) sends it to
+// the background, restoring brings it back; a focus change goes to the focus handler; a
+// resize sets the view's frame size. Touches in progress are cancelled when the window
+// loses focus or goes to the background. F11 toggles the window's full screen.
 class SdlInput {
 public:
-    SdlInput(GLView& view, KeyDispatcher& keys);
+    explicit SdlInput(GLView& view);
     // Closes the gamepads it opened.
     ~SdlInput();
     SdlInput(const SdlInput&) = delete;
     SdlInput& operator=(const SdlInput&) = delete;
 
-    // Handles every event waiting in SDL's queue.
-    void pollEvents();
+    // Handles every event waiting in SDL's queue, after waiting up to `waitSeconds` for
+    // the first one (so that a frame loop can sleep and still answer at once).
+    void pollEvents(double waitSeconds = 0);
     void handleEvent(const SDL_Event& event);
 
     // True once the user asked to quit (the window was closed).
@@ -74,7 +74,6 @@ private:
     void enterForeground();
 
     GLView& mView;
-    KeyDispatcher& mKeys;
     std::unique_ptr<Controllers> mControllers;
     std::map<HeldKey, int> mHeld;  // pressed key -> the code its press sent
     std::vector<Pointer> mPointers;

@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "platform/backends/sdl/SdlSoftwareQuads.h"
 #include "platform/base/Log.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/GLView.h"
@@ -12,18 +14,28 @@
 namespace platform {
 
 namespace {
-constexpr const char* kLogTag = "SdlRenderer";
-}
 
-// What a texture's backend slot holds: the SDL copy, or none when the upload failed (so
-// that the failure is logged once, and tried again only when the pixels change).
+constexpr const char* kLogTag = "SdlRenderer";
+
+}  // namespace
+
+// What a texture's backend slot holds: the SDL copies, none when the upload failed (so that
+// the failure is logged once, and tried again only when the pixels change).
 struct SdlRenderer::Upload {
     SdlRenderer* owner;
     Texture* texture;
-    SDL_Texture* sdl;
+    // Indexed by mirroring: the picture as it is, then mirrored left to right, upside down,
+    // and both. Only the software renderer needs the mirrored ones, made on first use.
+    std::array<SDL_Texture*, 4> sdl{};
 };
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const GLView& view) : mRenderer(renderer), mView(view) {
+    SDL_RendererInfo info;
+    const bool known = SDL_GetRendererInfo(renderer, &info) == 0;
+    mSoftware = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // The renderer's own format draws fastest.
+    mFormat =
+        known && info.num_texture_formats > 0 ? info.texture_formats[0] : static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32);
     takeViewport();
 }
 
@@ -36,43 +48,56 @@ SdlRenderer::~SdlRenderer() {
 void SdlRenderer::releaseUpload(void* handle) {
     auto* upload = static_cast<Upload*>(handle);
     upload->owner->mLive.erase(upload);
-    if (upload->sdl) SDL_DestroyTexture(upload->sdl);
+    for (SDL_Texture* sdl : upload->sdl)
+        if (sdl) SDL_DestroyTexture(sdl);
     delete upload;
 }
 
 SdlRenderer::Upload* SdlRenderer::uploadFor(Texture& texture) {
     if (void* handle = texture.getBackendHandle(this)) return static_cast<Upload*>(handle);
-
-    auto* upload = new Upload{this, &texture, nullptr};
-    SDL_RendererInfo info;
-    const Uint32 format = SDL_GetRendererInfo(mRenderer, &info) == 0 && info.num_texture_formats > 0
-                              ? info.texture_formats[0]
-                              : static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32);
-    const int width = texture.getWidth(), height = texture.getHeight();
-    SDL_Texture* sdl = SDL_CreateTexture(mRenderer, format, SDL_TEXTUREACCESS_STATIC, width, height);
-    bool ok = sdl != nullptr;
-    if (ok) {
-        // The renderer's own format draws fastest; the conversion keeps the alpha straight.
-        const int pitch = width * 4;
-        mConverted.resize(static_cast<std::size_t>(pitch) * height);
-        ok = SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, texture.getPixels().data(), pitch, format,
-                               mConverted.data(), pitch) == 0 &&
-             SDL_UpdateTexture(sdl, nullptr, mConverted.data(), pitch) == 0 &&
-             SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND) == 0;
-    }
-    if (ok) {
-        SDL_SetTextureScaleMode(sdl, SDL_ScaleModeLinear);
-        upload->sdl = sdl;
-        ++mUploads;
-    } else {
+    auto* upload = new Upload{this, &texture};
+    upload->sdl[0] = makeTexture(texture, 0);
+    if (!upload->sdl[0])
         Log::debug(kLogTag, "Cannot upload texture %s (%dx%d): %s",
-                   texture.getPath().empty() ? "made in memory" : texture.getPath().c_str(), width, height,
-                   SDL_GetError());
-        if (sdl) SDL_DestroyTexture(sdl);
-    }
+                   texture.getPath().empty() ? "made in memory" : texture.getPath().c_str(), texture.getWidth(),
+                   texture.getHeight(), SDL_GetError());
     texture.setBackendHandle(this, upload, &releaseUpload);
     mLive.insert(upload);
     return upload;
+}
+
+SDL_Texture* SdlRenderer::mirrored(Upload& upload, int mirroring) {
+    SDL_Texture*& sdl = upload.sdl[static_cast<std::size_t>(mirroring)];
+    if (!sdl) sdl = makeTexture(*upload.texture, mirroring);
+    return sdl ? sdl : upload.sdl[0];
+}
+
+SDL_Texture* SdlRenderer::makeTexture(const Texture& texture, int mirroring) {
+    const int width = texture.getWidth(), height = texture.getHeight();
+    SDL_Texture* sdl = SDL_CreateTexture(mRenderer, mFormat, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!sdl) return nullptr;
+    const int pitch = width * 4;
+    mConverted.resize(static_cast<std::size_t>(pitch) * height);
+    // The conversion keeps the alpha straight.
+    bool ok = SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, texture.getPixels().data(), pitch, mFormat,
+                                mConverted.data(), pitch) == 0;
+    auto* pixels = reinterpret_cast<Uint32*>(mConverted.data());
+    if (mirroring & software_quads::kMirrorLeftRight)
+        for (int y = 0; y < height; ++y) std::reverse(pixels + y * width, pixels + (y + 1) * width);
+    if (mirroring & software_quads::kMirrorUpsideDown)
+        for (int y = 0; y < height / 2; ++y)
+            std::swap_ranges(pixels + y * width, pixels + (y + 1) * width, pixels + (height - 1 - y) * width);
+    ok = ok && SDL_UpdateTexture(sdl, nullptr, mConverted.data(), pitch) == 0 &&
+         SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND) == 0;
+    if (!ok) {
+        SDL_DestroyTexture(sdl);
+        return nullptr;
+    }
+    // Smooth scaling where the GPU does it; the software renderer keeps the nearest texel,
+    // which leaves a picture drawn at its own size exact.
+    SDL_SetTextureScaleMode(sdl, mSoftware ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    ++mUploads;
+    return sdl;
 }
 
 void SdlRenderer::takeViewport() {
@@ -113,7 +138,6 @@ void SdlRenderer::beginFrame() {
     SDL_RenderSetClipRect(mRenderer, nullptr);
     SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
     SDL_RenderClear(mRenderer);
-    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
     applyClip();
 }
 
@@ -123,25 +147,92 @@ void SdlRenderer::endFrame() {
 }
 
 void SdlRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+    // Under an empty clip nothing shows; SDL versions disagree on what an empty clip means.
     if (indices.size() < 3 || mClips.back().w == 0 || mClips.back().h == 0) return;
-    SDL_Texture* sdl = nullptr;
-    if (texture) {
-        sdl = uploadFor(*texture)->sdl;
-        if (!sdl) return;
+    const std::span<const int> whole = indices.first(indices.size() - indices.size() % 3);
+    if (std::any_of(whole.begin(), whole.end(),
+                    [&](int i) { return i < 0 || static_cast<std::size_t>(i) >= vertices.size(); })) {
+        logDrawFailure("an index past the vertices");
+        return;
     }
+    Upload* upload = texture ? uploadFor(*texture) : nullptr;
+    SDL_Texture* sdl = upload ? upload->sdl[0] : nullptr;
+    if (upload && !sdl) return;
+
     mVertices.resize(vertices.size());
+    bool opaque = true;
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
-        mVertices[i] = SDL_Vertex{SDL_FPoint{mOffsetX + v.x * mScaleX, mOffsetY - v.y * mScaleY},
-                                  SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a}, SDL_FPoint{v.u, v.v}};
+        opaque = opaque && v.color.a == 255;
+        SDL_FPoint at{mOffsetX + v.x * mScaleX, mOffsetY - v.y * mScaleY};
+        // The software renderer cuts each rectangle's position and size to whole pixels on
+        // their own, which opens gaps between neighbours (a scaled nine-patch's pieces);
+        // corners on whole pixels close them.
+        if (mSoftware) at = {std::floor(at.x + 0.5f), std::floor(at.y + 0.5f)};
+        mVertices[i] = SDL_Vertex{at, SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a}, SDL_FPoint{v.u, v.v}};
     }
-    const int count = static_cast<int>(indices.size() - indices.size() % 3);
-    if (SDL_RenderGeometry(mRenderer, sdl, mVertices.data(), static_cast<int>(mVertices.size()), indices.data(),
-                           count) != 0 &&
-        !mDrawFailureLogged) {
-        mDrawFailureLogged = true;
-        Log::debug(kLogTag, "Cannot draw triangles: %s", SDL_GetError());
+    // Opaque colour alone looks the same unblended, and SDL's software renderer fills it
+    // several times faster that way.
+    SDL_SetRenderDrawBlendMode(mRenderer, !sdl && opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (!mSoftware) {
+        submit(sdl, mVertices, whole);
+        return;
     }
+    software_quads::Strips strips;
+    if (!sdl && software_quads::asStrips(mVertices, whole, strips)) {
+        const PixelRect& clip = mClips.back();
+        software_quads::fillStrips(mRenderer, SDL_Rect{clip.x, clip.y, clip.w, clip.h}, strips);
+    } else if (upload) {
+        submitUnmirrored(*upload, whole);
+    } else {
+        submit(sdl, mVertices, whole);
+    }
+}
+
+// SDL's software renderer draws a mirrored rectangle resampled and a pixel off, so each
+// mirrored pair of triangles (a sprite's quad) is drawn unmirrored from a mirrored copy of
+// the texture; the others go as they are, in order, as few calls as that allows.
+void SdlRenderer::submitUnmirrored(Upload& upload, std::span<const int> indices) {
+    using namespace software_quads;
+    std::size_t runStart = 0;
+    for (std::size_t i = 0; i + 6 <= indices.size(); i += 6) {
+        const int flips = mirroring(mVertices, indices.subspan(i, 3));
+        if (flips == 0) continue;
+        submit(upload.sdl[0], mVertices, indices.subspan(runStart, i - runStart));
+        std::array<SDL_Vertex, 6> corners;
+        std::array<int, 6> local;
+        std::size_t used = 0;
+        for (std::size_t k = 0; k < 6; ++k) {
+            std::size_t first = 0;
+            while (indices[i + first] != indices[i + k]) ++first;
+            if (first < k) {
+                local[k] = local[first];
+                continue;
+            }
+            SDL_Vertex corner = mVertices[static_cast<std::size_t>(indices[i + k])];
+            if (flips & kMirrorLeftRight) corner.tex_coord.x = 1 - corner.tex_coord.x;
+            if (flips & kMirrorUpsideDown) corner.tex_coord.y = 1 - corner.tex_coord.y;
+            corners[used] = corner;
+            local[k] = static_cast<int>(used++);
+        }
+        if (used == 4) putInSpriteOrder(corners, local);
+        submit(mirrored(upload, flips), std::span(corners.data(), used), local);
+        runStart = i + 6;
+    }
+    submit(upload.sdl[0], mVertices, indices.subspan(runStart));
+}
+
+void SdlRenderer::logDrawFailure(const char* reason) {
+    if (mDrawFailureLogged) return;
+    mDrawFailureLogged = true;
+    Log::debug(kLogTag, "Cannot draw triangles: %s", reason);
+}
+
+void SdlRenderer::submit(SDL_Texture* sdl, std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+    if (indices.empty()) return;
+    if (SDL_RenderGeometry(mRenderer, sdl, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size())) != 0)
+        logDrawFailure(SDL_GetError());
 }
 
 void SdlRenderer::pushClip(const Rect& worldRect) {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <unordered_set>
 #include <vector>
 
 #include "platform/render/Renderer.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Vertex;
 
 namespace platform {
@@ -39,7 +41,8 @@ public:
     void popClip() override;
 
     SDL_Renderer* sdlRenderer() const { return mRenderer; }
-    // Textures created so far (re-uploads after a pixel change included) and those alive now.
+    // SDL textures made so far (again after a pixel change, mirrored copies included), and
+    // the platform textures that have copies now.
     std::size_t textureUploads() const { return mUploads; }
     std::size_t liveTextures() const { return mLive.size(); }
 
@@ -51,19 +54,26 @@ private:
 
     static void releaseUpload(void* handle);
     Upload* uploadFor(Texture& texture);
+    SDL_Texture* mirrored(Upload& upload, int mirroring);
+    SDL_Texture* makeTexture(const Texture& texture, int mirroring);
+    void submit(SDL_Texture* sdl, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+    void submitUnmirrored(Upload& upload, std::span<const int> indices);
+    void logDrawFailure(const char* reason);
     void takeViewport();
     PixelRect toOutput(const Rect& worldRect) const;
     void applyClip();
 
     SDL_Renderer* mRenderer;
     const GLView& mView;
+    bool mSoftware = false;
+    std::uint32_t mFormat = 0;  // of the textures it makes
     // Output pixel = (mOffsetX + x * mScaleX, mOffsetY - y * mScaleY).
     float mScaleX = 1, mScaleY = 1, mOffsetX = 0, mOffsetY = 0;
     std::vector<PixelRect> mClips;  // the viewport first; each already intersected with the one below
     std::unordered_set<Upload*> mLive;
     std::size_t mUploads = 0;
     std::vector<unsigned char> mConverted;  // pixels in the output's format, for uploads
-    std::vector<SDL_Vertex> mVertices;  // the current draw's, in output pixels
+    std::vector<SDL_Vertex> mVertices;      // the current draw's, in output pixels
     bool mDrawFailureLogged = false;
 };
 

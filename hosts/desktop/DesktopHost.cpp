@@ -1,0 +1,117 @@
+#include "hosts/desktop/DesktopHost.h"
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <ostream>
+
+#include "hosts/desktop/DemoApplication.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/backends/sdl/SdlAudioEngine.h"
+#include "platform/backends/sdl/SdlInput.h"
+#include "platform/backends/sdl/SdlMessageBox.h"
+#include "platform/backends/sdl/SdlPlatform.h"
+#include "platform/backends/sdl/SdlRenderer.h"
+#include "platform/backends/sdl/SdlWindow.h"
+#include "platform/base/AutoreleasePool.h"
+#include "platform/io/FileUtils.h"
+#include "platform/render/AnimationCache.h"
+#include "platform/render/BitmapFont.h"
+#include "platform/render/SpriteFrameCache.h"
+#include "platform/render/TextureCache.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/GLView.h"
+
+namespace desktop {
+
+using namespace platform;
+
+namespace {
+
+// Ends every scene and empties the shared caches when the run ends, however it ends, while
+// the window's renderer still exists; and takes the engines it installed back out.
+class RunScope {
+public:
+    explicit RunScope(AudioEngine& audio) { AudioEngine::setShared(&audio); }
+    ~RunScope() {
+        Director::shared().reset();
+        AnimationCache::shared().removeAll();
+        SpriteFrameCache::shared().removeAll();
+        TextureCache::shared().removeAllTextures();
+        BitmapFont::purgeCache();
+        AutoreleasePool::shared().drain();
+        FileUtils::shared().reset();
+        AudioEngine::setShared(nullptr);
+    }
+    RunScope(const RunScope&) = delete;
+    RunScope& operator=(const RunScope&) = delete;
+};
+
+void loop(Director& director, SdlInput& input) {
+    using Stopwatch = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<double>;
+    Stopwatch::time_point last = Stopwatch::now();
+    Stopwatch::time_point next = last;
+    while (!input.quitRequested() && !director.isEnded()) {
+        const Stopwatch::time_point now = Stopwatch::now();
+        if (now < next) {
+            input.pollEvents(Seconds(next - now).count());
+            continue;
+        }
+        input.pollEvents();
+        if (input.quitRequested()) break;
+        const double step = std::min(Seconds(now - last).count(), DesktopHost::kLongestStep);
+        last = now;
+        director.stepFrame(static_cast<float>(step));
+        // After a stall the next frame comes one interval from now, not a burst to catch up.
+        next = std::max(next + std::chrono::duration_cast<Stopwatch::duration>(Seconds(director.getAnimationInterval())),
+                        now);
+    }
+}
+
+}  // namespace
+
+int DesktopHost::main(std::span<const std::string> args, const std::string& assets, std::ostream& err) {
+    if (!args.empty()) {
+        err << kProgram << ": takes no arguments, got " << args.front() << '\n';
+        return 2;
+    }
+    std::string error;
+    std::unique_ptr<SdlWindow> window = SdlWindow::open(kTitle, kWidth, kHeight, error);
+    if (!window) {
+        err << kProgram << ": no display to open a window on (" << error << "); " << kHeadlessProgram
+            << " runs the game without one\n";
+        return 1;
+    }
+    return run(*window, assets, err) ? 0 : 1;
+}
+
+bool DesktopHost::run(SdlWindow& window, const std::string& assets, std::ostream& err) {
+    SdlAudioEngine audio;
+    RunScope scope(audio);
+    SdlPlatform sdl;
+    SdlMessageBox messageBox(window.id());
+    FileUtils::shared().setSearchRoot(assets);
+
+    GLView& view = GLView::shared();
+    view.setFrameSize(window.size());
+    Director& director = Director::shared();
+    SdlRenderer renderer(window.sdlRenderer(), view);
+    director.setDrawHook([&] {
+        renderer.beginFrame();
+        director.drawScenes(renderer);
+        renderer.endFrame();
+    });
+
+    SdlInput input(view);
+    DemoApplication application;
+    input.setFocusChangeHandler([&] { application.windowFocusChanged(); });
+    if (!application.run()) {
+        err << kProgram << ": " << application.error() << '\n';
+        return false;
+    }
+    loop(director, input);
+    return true;
+}
+
+}  // namespace desktop

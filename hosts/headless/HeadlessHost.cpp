@@ -1,0 +1,174 @@
+#include "hosts/headless/HeadlessHost.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+
+#include "hosts/demo/DemoLayer.h"
+#include "platform/backends/sdl/SdlOffscreenTarget.h"
+#include "platform/backends/sdl/SdlPlatform.h"
+#include "platform/backends/sdl/SdlRenderer.h"
+#include "platform/base/AutoreleasePool.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Log.h"
+#include "platform/io/FileUtils.h"
+#include "platform/render/AnimationCache.h"
+#include "platform/render/BitmapFont.h"
+#include "platform/render/SpriteFrameCache.h"
+#include "platform/render/TextureCache.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/GLView.h"
+#include "platform/scene/KeyDispatcher.h"
+
+namespace headless {
+
+using namespace platform;
+
+namespace {
+
+// Drops the debug log unless it was asked for, so that an error is the run's one line.
+class QuietLog : public LogSink {
+public:
+    explicit QuietLog(bool quiet) : mInstalled(quiet) {
+        if (mInstalled) mPrevious = Log::setSink(this);
+    }
+    ~QuietLog() override {
+        if (mInstalled) Log::setSink(mPrevious);
+    }
+    QuietLog(const QuietLog&) = delete;
+    QuietLog& operator=(const QuietLog&) = delete;
+    void write(const std::string&, const std::string&) override {}
+
+private:
+    bool mInstalled;
+    LogSink* mPrevious = nullptr;
+};
+
+// Puts the shared platform back as a new process has it, however the run ends, so that a
+// second run (or a test after it) starts clean.
+class RunScope {
+public:
+    explicit RunScope(FakeClock& clock) { Clock::setShared(&clock); }
+    ~RunScope() {
+        Director::shared().reset();
+        AnimationCache::shared().removeAll();
+        SpriteFrameCache::shared().removeAll();
+        TextureCache::shared().removeAllTextures();
+        BitmapFont::purgeCache();
+        AutoreleasePool::shared().drain();
+        FileUtils::shared().reset();
+        Clock::setShared(nullptr);
+    }
+    RunScope(const RunScope&) = delete;
+    RunScope& operator=(const RunScope&) = delete;
+};
+
+void touch(int id, Vec2 point, bool down) {
+    GLView& view = GLView::shared();
+    if (down)
+        view.handleTouchesBegin({&id, 1}, {&point, 1});
+    else
+        view.handleTouchesEnd({&id, 1}, {&point, 1});
+}
+
+// Input due before `frame`: what went down one frame earlier comes up first.
+void deliverInput(const HeadlessOptions& options, int frame) {
+    KeyDispatcher& keys = Director::shared().getKeyDispatcher();
+    for (std::size_t i = 0; i < options.taps.size(); ++i)
+        if (options.taps[i].frame == frame - 1) touch(static_cast<int>(i), options.taps[i].point, false);
+    for (const HeadlessOptions::Key& key : options.keys)
+        if (key.frame == frame - 1) keys.keyUp(key.code);
+    for (std::size_t i = 0; i < options.taps.size(); ++i)
+        if (options.taps[i].frame == frame) touch(static_cast<int>(i), options.taps[i].point, true);
+    for (const HeadlessOptions::Key& key : options.keys)
+        if (key.frame == frame) keys.keyDown(key.code);
+}
+
+}  // namespace
+
+int HeadlessHost::main(std::span<const std::string> args, const std::string& defaultAssets, std::ostream& out,
+                       std::ostream& err) {
+    std::string error;
+    std::optional<HeadlessOptions> options = HeadlessOptions::parse(args, defaultAssets, error);
+    if (!options) {
+        err << kProgram << ": " << error << " (--help lists the flags)\n";
+        return 2;
+    }
+    if (options->help) {
+        out << HeadlessOptions::usage();
+        return 0;
+    }
+    Report report;
+    if (!run(*options, report, error)) {
+        err << kProgram << ": " << error << '\n';
+        return 1;
+    }
+    char line[160];
+    std::snprintf(line, sizeof line, "%s: %d frames, mean %.2f ms, worst %.2f ms\n", kProgram, report.frames,
+                  report.meanMs, report.worstMs);
+    out << line;
+    return 0;
+}
+
+bool HeadlessHost::run(const HeadlessOptions& options, Report& report, std::string& error) {
+    srand48(options.seed);
+    QuietLog quiet(!options.log);
+    FakeClock clock;
+    RunScope scope(clock);
+    SdlPlatform sdl;
+
+    FileUtils::shared().setSearchRoot(options.assets);
+    FileUtils::shared().setPopupNotify(false);
+    const int width = static_cast<int>(options.size.width), height = static_cast<int>(options.size.height);
+    std::unique_ptr<SdlOffscreenTarget> target = SdlOffscreenTarget::create(width, height);
+    if (!target) {
+        error = "cannot make a " + std::to_string(width) + "x" + std::to_string(height) + " picture to draw in";
+        return false;
+    }
+    GLView& view = GLView::shared();
+    view.setFrameSize(options.size);
+    Director& director = Director::shared();
+    director.setOpenGLView(&view);
+
+    SdlRenderer renderer(target->sdlRenderer(), view);
+    director.setDrawHook([&] {
+        renderer.beginFrame();
+        director.drawScenes(renderer);
+        renderer.endFrame();
+    });
+    std::string missing;
+    if (!demo::DemoLayer::run(missing)) {
+        error = "cannot read the demo's asset " + missing + " under " + options.assets;
+        return false;
+    }
+
+    using Stopwatch = std::chrono::steady_clock;
+    const double interval = director.getAnimationInterval();
+    double totalMs = 0, worstMs = 0;
+    int frame = 1;
+    for (; frame <= options.frames && !director.isEnded(); ++frame) {
+        deliverInput(options, frame);
+        clock.advanceSeconds(interval);
+        const Stopwatch::time_point start = Stopwatch::now();
+        director.stepFrame(static_cast<float>(interval));
+        const double ms = std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
+        totalMs += ms;
+        worstMs = std::max(worstMs, ms);
+        for (const HeadlessOptions::Screenshot& shot : options.screenshots) {
+            if (shot.frame == frame && !target->savePng(shot.path)) {
+                error = "cannot write the screenshot " + shot.path;
+                return false;
+            }
+        }
+    }
+    deliverInput(options, frame);
+
+    report.frames = frame - 1;
+    report.meanMs = report.frames > 0 ? totalMs / report.frames : 0;
+    report.worstMs = worstMs;
+    return true;
+}
+
+}  // namespace headless

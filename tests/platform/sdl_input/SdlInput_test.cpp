@@ -1,0 +1,281 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/app/Application.h"
+#include "platform/backends/sdl/SdlInput.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/GLView.h"
+#include "platform/scene/KeyDelegate.h"
+#include "platform/scene/KeyDispatcher.h"
+#include "platform/scene/Touch.h"
+#include "platform/scene/TouchDelegate.h"
+#include "platform/scene/TouchDispatcher.h"
+#include "support/HeadlessTest.h"
+
+namespace {
+
+using namespace platform;
+
+// Writes down every key and touch the platform hands out, in a compact text form.
+struct InputLog : KeyDelegate, TouchDelegate {
+    void keyClicked(int keyCode, int state) override { add(std::to_string(keyCode) + "/" + std::to_string(state)); }
+    void keyBackClicked() override { add("back"); }
+    void keyMenuClicked() override { add("menu"); }
+
+    bool touchBegan(Touch* touch) override { return addTouch("began", touch), true; }
+    void touchMoved(Touch* touch) override { addTouch("moved", touch); }
+    void touchEnded(Touch* touch) override { addTouch("ended", touch); }
+    void touchCancelled(Touch* touch) override { addTouch("cancelled", touch); }
+
+    void add(const std::string& entry) { text += (text.empty() ? "" : " ") + entry; }
+    void addTouch(const char* phase, Touch* touch) {
+        const Vec2 at = touch->getLocation();
+        add(std::string(phase) + "#" + std::to_string(touch->getId()) + "(" + std::to_string(int(at.x)) + "," +
+            std::to_string(int(at.y)) + ")");
+    }
+    std::string take() { return std::exchange(text, {}); }
+
+    std::string text;
+};
+
+struct CountingApplication : Application {
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override { ++background; }
+    void applicationWillEnterForeground() override { ++foreground; }
+    int background = 0;
+    int foreground = 0;
+};
+
+SDL_Event keyEvent(Uint32 type, SDL_Keycode symbol, Uint8 repeat = 0) {
+    SDL_Event event{};
+    event.key.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.repeat = repeat;
+    event.key.keysym.sym = symbol;
+    return event;
+}
+
+SDL_Event buttonEvent(Uint32 type, SDL_GameControllerButton button, SDL_JoystickID pad = 3) {
+    SDL_Event event{};
+    event.cbutton.type = type;
+    event.cbutton.which = pad;
+    event.cbutton.button = static_cast<Uint8>(button);
+    return event;
+}
+
+SDL_Event mouseEvent(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 mouse = 0) {
+    SDL_Event event{};
+    if (type == SDL_MOUSEMOTION) {
+        event.motion = {type, 0, 0, mouse, 0, x, y, 0, 0};
+    } else {
+        event.button.type = type;
+        event.button.which = mouse;
+        event.button.button = button;
+        event.button.x = x;
+        event.button.y = y;
+    }
+    return event;
+}
+
+SDL_Event fingerEvent(Uint32 type, SDL_FingerID finger, float x, float y) {
+    SDL_Event event{};
+    event.tfinger.type = type;
+    event.tfinger.touchId = 7;
+    event.tfinger.fingerId = finger;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    return event;
+}
+
+SDL_Event windowEvent(SDL_WindowEventID id, int data1 = 0, int data2 = 0) {
+    SDL_Event event{};
+    event.window.type = SDL_WINDOWEVENT;
+    event.window.event = id;
+    event.window.data1 = data1;
+    event.window.data2 = data2;
+    return event;
+}
+
+class SdlInputTest : public support::HeadlessTest {
+protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+        Director::shared().getKeyDispatcher().addDelegate(&log);
+        Director::shared().getTouchDispatcher().addTargetedDelegate(&log, 0, false);
+        input = std::make_unique<SdlInput>(GLView::shared());
+    }
+    void TearDown() override {
+        input.reset();
+        SDL_QuitSubSystem(SDL_INIT_EVENTS);
+        HeadlessTest::TearDown();
+    }
+
+    // Through SDL's own queue, as the desktop host's loop takes them.
+    void send(std::initializer_list<SDL_Event> events) {
+        for (SDL_Event event : events) ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        input->pollEvents();
+    }
+
+    InputLog log;
+    std::unique_ptr<SdlInput> input;
+};
+
+TEST_F(SdlInputTest, KeysArriveAsAndroidCodesPressedThenReleasedBackAndMenuOnPressOnly) {
+    struct Case {
+        SDL_Keycode key;
+        const char* heard;
+    };
+    const Case cases[] = {
+        {SDLK_UP, "19/0 19/1"},      {SDLK_DOWN, "20/0 20/1"},   {SDLK_LEFT, "21/0 21/1"},
+        {SDLK_RIGHT, "22/0 22/1"},   {SDLK_RETURN, "51/0 51/1"}, {SDLK_KP_ENTER, "51/0 51/1"},
+        {SDLK_SPACE, "99/0 99/1"},   {SDLK_p, "104/0 104/1"},    {SDLK_PAUSE, "105/0 105/1"},
+        {SDLK_ESCAPE, "back"},       {SDLK_BACKSPACE, "back"},   {SDLK_m, "menu"},
+        {SDLK_F1, "menu"},           {SDLK_a, ""},               {SDLK_F11, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(SDL_GetKeyName(c.key));
+        send({keyEvent(SDL_KEYDOWN, c.key), keyEvent(SDL_KEYUP, c.key)});
+        EXPECT_EQ(log.take(), c.heard);
+    }
+}
+
+TEST_F(SdlInputTest, GamepadButtonsArriveAsAndroidCodes) {
+    struct Case {
+        SDL_GameControllerButton button;
+        const char* heard;
+    };
+    const Case cases[] = {
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, "19/0 19/1"},    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "20/0 20/1"},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "21/0 21/1"},  {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "22/0 22/1"},
+        {SDL_CONTROLLER_BUTTON_A, "51/0 51/1"},          {SDL_CONTROLLER_BUTTON_X, "99/0 99/1"},
+        {SDL_CONTROLLER_BUTTON_START, "105/0 105/1"},    {SDL_CONTROLLER_BUTTON_B, "back"},
+        {SDL_CONTROLLER_BUTTON_BACK, "back"},            {SDL_CONTROLLER_BUTTON_GUIDE, "menu"},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(SDL_GameControllerGetStringForButton(c.button));
+        send({buttonEvent(SDL_CONTROLLERBUTTONDOWN, c.button), buttonEvent(SDL_CONTROLLERBUTTONUP, c.button)});
+        EXPECT_EQ(log.take(), c.heard);
+    }
+}
+
+TEST_F(SdlInputTest, RepeatsAndReleasesWithoutAPressAreIgnored) {
+    send({keyEvent(SDL_KEYDOWN, SDLK_RETURN), keyEvent(SDL_KEYDOWN, SDLK_RETURN, 1),
+          keyEvent(SDL_KEYDOWN, SDLK_RETURN, 1), keyEvent(SDL_KEYUP, SDLK_RETURN)});
+    EXPECT_EQ(log.take(), "51/0 51/1");
+
+    // The Enter that started the program comes up in our window: no select.
+    send({keyEvent(SDL_KEYUP, SDLK_SPACE), buttonEvent(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A)});
+    EXPECT_EQ(log.take(), "");
+
+    // Two keys with one code each keep their own press.
+    send({keyEvent(SDL_KEYDOWN, SDLK_RETURN), keyEvent(SDL_KEYDOWN, SDLK_KP_ENTER), keyEvent(SDL_KEYUP, SDLK_RETURN),
+          keyEvent(SDL_KEYUP, SDLK_KP_ENTER)});
+    EXPECT_EQ(log.take(), "51/0 51/0 51/1 51/1");
+
+    // A pad pulled out while a button is held never releases it.
+    SDL_Event removed{};
+    removed.cdevice = {SDL_CONTROLLERDEVICEREMOVED, 0, 3};
+    send({buttonEvent(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A), removed,
+          buttonEvent(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A)});
+    EXPECT_EQ(log.take(), "51/0");
+}
+
+TEST_F(SdlInputTest, AGamepadIsOpenedWhenAttachedSoItsButtonsAreHeard) {
+    // SDL reports the buttons of opened pads only: a pad nobody opened stays silent.
+    SDL_VirtualJoystickDesc pad{};
+    pad.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    pad.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    pad.naxes = SDL_CONTROLLER_AXIS_MAX;
+    pad.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    const int index = SDL_JoystickAttachVirtualEx(&pad);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    input->pollEvents();
+    SDL_Joystick* joystick = SDL_JoystickOpen(index);
+    ASSERT_NE(joystick, nullptr) << SDL_GetError();
+
+    for (Uint8 down : {1, 0}) {
+        SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, down);
+        SDL_JoystickUpdate();
+        input->pollEvents();
+    }
+    EXPECT_EQ(log.take(), "51/0 51/1");
+
+    SDL_JoystickClose(joystick);
+    SDL_JoystickDetachVirtual(index);
+    input->pollEvents();
+}
+
+TEST_F(SdlInputTest, AMouseClickIsOneTouchInWorldCoordinatesInsideTheLetterbox) {
+    // 480x320 shown at twice its size in 960x800: 80 pixels of border above and below.
+    useView({960, 800}, Size{480, 320});
+    send({mouseEvent(SDL_MOUSEMOTION, 10, 10), mouseEvent(SDL_MOUSEBUTTONDOWN, 100, 180),
+          mouseEvent(SDL_MOUSEBUTTONDOWN, 100, 180, SDL_BUTTON_RIGHT), mouseEvent(SDL_MOUSEMOTION, 960, 720),
+          mouseEvent(SDL_MOUSEBUTTONUP, 960, 720), mouseEvent(SDL_MOUSEMOTION, 0, 80),
+          mouseEvent(SDL_MOUSEBUTTONUP, 0, 80, SDL_BUTTON_RIGHT), mouseEvent(SDL_MOUSEMOTION, 50, 50)});
+    EXPECT_EQ(log.take(), "began#0(50,270) moved#0(480,0) moved#0(0,320) ended#0(0,320)");
+
+    // SDL's copy of a finger as a mouse is not a second touch.
+    send({mouseEvent(SDL_MOUSEBUTTONDOWN, 100, 180, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
+          mouseEvent(SDL_MOUSEBUTTONUP, 100, 180, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)});
+    EXPECT_EQ(log.take(), "");
+}
+
+TEST_F(SdlInputTest, FingersGetTheSmallestFreeIdsAndViewPositions) {
+    useView({800, 400});
+    send({fingerEvent(SDL_FINGERDOWN, 9001, 0.25f, 0.5f), fingerEvent(SDL_FINGERDOWN, 42, 0.5f, 0.25f),
+          fingerEvent(SDL_FINGERMOTION, 9001, 0.5f, 0.5f), fingerEvent(SDL_FINGERUP, 9001, 0.5f, 0.5f),
+          fingerEvent(SDL_FINGERDOWN, 77, 1.0f, 1.0f), fingerEvent(SDL_FINGERUP, 42, 0.5f, 0.25f),
+          fingerEvent(SDL_FINGERUP, 77, 1.0f, 1.0f), fingerEvent(SDL_FINGERMOTION, 77, 0.0f, 0.0f)});
+    EXPECT_EQ(log.take(),
+              "began#0(200,200) began#1(400,300) moved#0(400,200) ended#0(400,200) began#0(800,0) "
+              "ended#1(400,300) ended#0(800,0)");
+}
+
+TEST_F(SdlInputTest, WindowEventsReachTheApplicationTheFocusHandlerAndTheView) {
+    CountingApplication app;
+    int focusChanges = 0;
+    input->setFocusChangeHandler([&] { ++focusChanges; });
+
+    send({windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)});
+    EXPECT_EQ(focusChanges, 2);
+
+    // A restore that ends no minimised state (leaving maximised) is no return to the foreground.
+    send({windowEvent(SDL_WINDOWEVENT_RESTORED)});
+    EXPECT_EQ(app.foreground, 0);
+    send({windowEvent(SDL_WINDOWEVENT_MINIMIZED), windowEvent(SDL_WINDOWEVENT_HIDDEN)});
+    EXPECT_EQ(app.background, 1);
+    EXPECT_TRUE(input->inBackground());
+    send({windowEvent(SDL_WINDOWEVENT_SHOWN), windowEvent(SDL_WINDOWEVENT_RESTORED)});
+    EXPECT_EQ(app.foreground, 1);
+    EXPECT_FALSE(input->inBackground());
+
+    send({windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 1024, 600)});
+    EXPECT_EQ(GLView::shared().getFrameSize().width, 1024);
+    EXPECT_EQ(GLView::shared().getFrameSize().height, 600);
+
+    EXPECT_FALSE(input->quitRequested());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    send({quit});
+    EXPECT_TRUE(input->quitRequested());
+}
+
+TEST_F(SdlInputTest, TouchesInProgressAreCancelledWhenTheWindowLosesFocusOrIsMinimised) {
+    useView({800, 400});
+    for (SDL_WindowEventID leaving : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
+        send({mouseEvent(SDL_MOUSEBUTTONDOWN, 100, 100), fingerEvent(SDL_FINGERDOWN, 5, 0.5f, 0.5f),
+              windowEvent(leaving), mouseEvent(SDL_MOUSEBUTTONUP, 100, 100), fingerEvent(SDL_FINGERUP, 5, 0.5f, 0.5f)});
+        EXPECT_EQ(log.take(), "began#0(100,300) began#1(400,200) cancelled#0(100,300) cancelled#1(400,200)");
+    }
+}
+
+}  // namespace

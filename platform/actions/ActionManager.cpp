@@ -1,6 +1,7 @@
 #include "platform/actions/ActionManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/actions/Action.h"
 #include "platform/base/RefPtr.h"
@@ -27,6 +28,13 @@ template <class Entries>
 auto findEntry(Entries& entries, const Node* target) {
     return std::find_if(entries.begin(), entries.end(), [&](auto* e) { return e->target.get() == target; });
 }
+
+// Empties the slot before stopping: a stop() that runs or stops actions on the same target
+// may reshape the list the slot lives in.
+void takeAndStop(RefPtr<Action>& slot) {
+    RefPtr<Action> action = std::exchange(slot, nullptr);
+    action->stop();
+}
 }  // namespace
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -43,41 +51,33 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 
 void ActionManager::removeAction(Action* action) {
     for (Entry* entry : mEntries)
-        for (auto& held : entry->actions)
-            if (held.get() == action) {
-                held->stop();
-                held = nullptr;
-                return;
-            }
+        for (std::size_t i = 0; i < entry->actions.size(); ++i)
+            if (entry->actions[i] && entry->actions[i].get() == action) return takeAndStop(entry->actions[i]);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
     auto it = findEntry(mEntries, target);
     if (it == mEntries.end()) return;
-    for (auto& held : (*it)->actions)
-        if (held && held->getTag() == tag) {
-            held->stop();
-            held = nullptr;
-            return;
-        }
+    Entry* entry = *it;
+    for (std::size_t i = 0; i < entry->actions.size(); ++i)
+        if (entry->actions[i] && entry->actions[i]->getTag() == tag) return takeAndStop(entry->actions[i]);
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     auto it = findEntry(mEntries, target);
     if (it == mEntries.end()) return;
-    for (auto& held : (*it)->actions)
-        if (held) {
-            RefPtr<Action> action = held;
-            held = nullptr;
-            action->stop();
-        }
+    // Actions that the stopped ones start meanwhile are not taken.
+    Entry* entry = *it;
+    const std::size_t count = entry->actions.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (entry->actions[i]) takeAndStop(entry->actions[i]);
 }
 
 void ActionManager::removeAllActions() {
     for (std::size_t i = 0; i < mEntries.size(); ++i) removeAllActionsFromTarget(mEntries[i]->target.get());
 }
 
-Action* ActionManager::getActionByTag(int tag, Node* target) const {
+Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     auto it = findEntry(mEntries, target);
     if (it == mEntries.end()) return nullptr;
     for (const auto& held : (*it)->actions)

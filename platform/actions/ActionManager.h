@@ -23,7 +23,7 @@ public:
     void removeActionByTag(int tag, Node* target);
     void removeAllActionsFromTarget(Node* target);
     void removeAllActions();
-    Action* getActionByTag(int tag, Node* target) const;
+    Action* getActionByTag(int tag, const Node* target) const;
     std::size_t numberOfRunningActionsInTarget(const Node* target) const;
 
     void pauseTarget(Node* target);

@@ -54,7 +54,10 @@ FileUtils& FileUtils::shared() {
 
 void FileUtils::setSearchRoot(const std::string& directory) { mSearchRoot = directory; }
 
-void FileUtils::setResourceDirectory(const std::string& directory) { mResourceDirectory = directory; }
+void FileUtils::setResourceDirectory(const std::string& directory) {
+    mResourceDirectory = directory;
+    if (!directory.empty() && directory.back() != '/') mResourceDirectory += '/';
+}
 
 std::string FileUtils::substituteLanguage(const std::string& name) const {
     std::size_t at = name.find("/EN/");

@@ -17,7 +17,8 @@ public:
     // The folder that relative asset paths start from (the asset tree's root).
     void setSearchRoot(const std::string& directory);
     const std::string& getSearchRoot() const { return mSearchRoot; }
-    // The resource set's folder, relative to the search root ("Resource800x480/"), or empty.
+    // The resource set's folder, relative to the search root, or empty; kept with a
+    // trailing "/" ("Resource800x480" is kept as "Resource800x480/").
     void setResourceDirectory(const std::string& directory);
     const std::string& getResourceDirectory() const { return mResourceDirectory; }
 

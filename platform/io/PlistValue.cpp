@@ -1,6 +1,10 @@
 #include "platform/io/PlistValue.h"
 
+#include <cctype>
+#include <charconv>
+#include <cfloat>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -30,16 +34,31 @@ PlistValue PlistValue::dictionary() {
 }
 
 int PlistValue::intValue() const {
+    if (mKind == Kind::Boolean) return boolValue() ? 1 : 0;
     long number = std::strtol(mText.c_str(), nullptr, 10);
     if (number > INT_MAX) return INT_MAX;
     if (number < INT_MIN) return INT_MIN;
     return static_cast<int>(number);
 }
 
-float PlistValue::floatValue() const { return std::strtof(mText.c_str(), nullptr); }
+// Read with from_chars rather than strtof, which takes the decimal separator from the
+// process's locale: a library that switches it would turn "12.5" into 12.
+float PlistValue::floatValue() const {
+    if (mKind == Kind::Boolean) return boolValue() ? 1.0f : 0.0f;
+    const char* first = mText.data();
+    const char* last = first + mText.size();
+    while (first < last && std::isspace(static_cast<unsigned char>(*first))) ++first;
+    if (first < last && *first == '+') ++first;
+    double number = 0;
+    if (std::from_chars(first, last, number).ec != std::errc()) return 0;
+    // Beyond the float range the value is an infinity, as a float reading would give.
+    if (std::isfinite(number) && std::fabs(number) > FLT_MAX) return number > 0 ? HUGE_VALF : -HUGE_VALF;
+    return static_cast<float>(number);
+}
 
 bool PlistValue::boolValue() const {
     if (mText == "true" || mText == "yes") return true;
+    if (mKind == Kind::Boolean) return false;
     return floatValue() != 0;
 }
 

@@ -29,7 +29,8 @@ public:
 
     // Leaf text; empty for anything else.
     const std::string& text() const { return mText; }
-    // The leading decimal number of the text (leading blanks and a sign allowed), 0 without one.
+    // The leading decimal number of the text (leading blanks and a sign allowed), 0 without
+    // one; a <true/> or <false/> leaf reads as 1 or 0.
     int intValue() const;
     float floatValue() const;
     // True for "true", "yes" or a number other than zero.

@@ -43,13 +43,11 @@ void Director::replaceScene(Scene* scene) {
     }
     mLeaving.push_back(mScenes.back());
     mScenes.back() = scene;
-    syncSceneList();
 }
 
 void Director::pushScene(Scene* scene) {
     if (!scene) return;
     mScenes.emplace_back(scene);
-    syncSceneList();
 }
 
 void Director::popScene() {
@@ -60,15 +58,11 @@ void Director::popScene() {
     }
     mLeaving.push_back(mScenes.back());
     mScenes.pop_back();
-    syncSceneList();
 }
 
 void Director::end() { mEndRequested = true; }
 
-void Director::syncSceneList() {
-    mSceneList.clear();
-    for (const auto& scene : mScenes) mSceneList.push_back(scene.get());
-}
+std::vector<Scene*> Director::getRunningScenes() const { return {mScenes.begin(), mScenes.end()}; }
 
 // Makes the displayed scene follow the list: leaving scenes exit and are cleaned up,
 // scenes below the top exit (paused while covered) and the top one enters.
@@ -93,7 +87,6 @@ void Director::endAllScenes() {
     scenes.swap(mScenes);
     scenes.insert(scenes.end(), mLeaving.begin(), mLeaving.end());
     mLeaving.clear();
-    syncSceneList();
     mRunningScene = nullptr;
     for (const auto& scene : scenes) {
         if (scene->isRunning()) scene->onExit();

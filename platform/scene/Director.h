@@ -41,7 +41,8 @@ public:
     // Ends every scene at the next frame; the host then quits (isEnded()).
     void end();
     bool isEnded() const { return mEnded; }
-    const std::vector<Scene*>& getRunningScenes() const { return mSceneList; }
+    // A copy, bottom first, so that a caller may push or pop while it walks the list.
+    std::vector<Scene*> getRunningScenes() const;
     Scene* getRunningScene() const { return mRunningScene.get(); }
 
     // --- view ---
@@ -75,13 +76,10 @@ public:
     void reset();
 
 private:
-    void setTop(Scene* scene);
     void applySceneChange();
     void endAllScenes();
-    void syncSceneList();
 
     std::vector<RefPtr<Scene>> mScenes;  // bottom first
-    std::vector<Scene*> mSceneList;      // the same, as plain pointers for readers
     std::vector<RefPtr<Scene>> mLeaving;  // replaced or popped, to exit at the next frame
     RefPtr<Scene> mRunningScene;
     bool mEndRequested = false;

@@ -17,29 +17,32 @@ void GLView::setFrameSize(Size frameSize) {
     updateScale();
 }
 
-void GLView::setDesignResolutionSize(Size designSize) {
+void GLView::setDesignResolutionSize(Size designSize, ResolutionPolicy policy) {
     if (designSize.width <= 0 || designSize.height <= 0) return;
     mDesignSize = designSize;
     mHasDesign = true;
+    mPolicy = policy;
     updateScale();
 }
 
 void GLView::updateScale() {
-    mScale = 1;
+    mScaleX = mScaleY = 1;
     if (!mHasDesign || mFrameSize.width <= 0 || mFrameSize.height <= 0) return;
-    mScale = std::min(mFrameSize.width / mDesignSize.width, mFrameSize.height / mDesignSize.height);
+    mScaleX = mFrameSize.width / mDesignSize.width;
+    mScaleY = mFrameSize.height / mDesignSize.height;
+    if (mPolicy == ResolutionPolicy::ShowAll) mScaleX = mScaleY = std::min(mScaleX, mScaleY);
 }
 
 Rect GLView::getViewPortRect() const {
     if (!mHasDesign) return {0, 0, mFrameSize.width, mFrameSize.height};
-    const float width = mDesignSize.width * mScale;
-    const float height = mDesignSize.height * mScale;
+    const float width = mDesignSize.width * mScaleX;
+    const float height = mDesignSize.height * mScaleY;
     return {(mFrameSize.width - width) / 2, (mFrameSize.height - height) / 2, width, height};
 }
 
 Vec2 GLView::convertToWorld(Vec2 viewPoint) const {
     const Rect port = getViewPortRect();
-    return {(viewPoint.x - port.minX()) / mScale, (mFrameSize.height - viewPoint.y - port.minY()) / mScale};
+    return {(viewPoint.x - port.minX()) / mScaleX, (mFrameSize.height - viewPoint.y - port.minY()) / mScaleY};
 }
 
 void GLView::handleTouchesBegin(std::span<const int> ids, std::span<const Vec2> viewPoints) {
@@ -66,7 +69,8 @@ void GLView::reset() {
     mFrameSize = {};
     mDesignSize = {};
     mHasDesign = false;
-    mScale = 1;
+    mPolicy = ResolutionPolicy::ShowAll;
+    mScaleX = mScaleY = 1;
 }
 
 }  // namespace platform

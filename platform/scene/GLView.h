@@ -7,23 +7,27 @@
 namespace platform {
 
 // The drawing surface: its frame size in pixels and, when set, the design resolution the
-// game is laid out in. The design area is shown whole: it is scaled uniformly by the
-// smaller of the frame/design ratios and centred, with borders where the aspects differ.
-// Touches arrive here in view pixels (origin top left) and go on to the touch dispatcher.
+// game is laid out in. Touches arrive here in view pixels (origin top left) and go on to
+// the touch dispatcher.
 class GLView {
 public:
+    // How the design area fills the frame. ShowAll shows it whole, scaled uniformly by the
+    // smaller of the frame/design ratios and centred, with borders where the aspects
+    // differ. ExactFit stretches it over the whole frame, each axis by its own ratio.
+    enum class ResolutionPolicy { ShowAll, ExactFit };
+
     static GLView& shared();
 
     void setFrameSize(Size frameSize);
     Size getFrameSize() const { return mFrameSize; }
     // A size with a zero side is refused.
-    void setDesignResolutionSize(Size designSize);
+    void setDesignResolutionSize(Size designSize, ResolutionPolicy policy = ResolutionPolicy::ShowAll);
     bool hasDesignResolution() const { return mHasDesign; }
     // The design resolution, or the frame size when there is none.
     Size getDesignResolutionSize() const { return mHasDesign ? mDesignSize : mFrameSize; }
 
-    float getScaleX() const { return mScale; }
-    float getScaleY() const { return mScale; }
+    float getScaleX() const { return mScaleX; }
+    float getScaleY() const { return mScaleY; }
     // The rectangle of the frame (in pixels, origin bottom left) the design area fills.
     Rect getViewPortRect() const;
 
@@ -46,7 +50,9 @@ private:
     Size mFrameSize;
     Size mDesignSize;
     bool mHasDesign = false;
-    float mScale = 1;
+    ResolutionPolicy mPolicy = ResolutionPolicy::ShowAll;
+    float mScaleX = 1;
+    float mScaleY = 1;
 };
 
 }  // namespace platform

@@ -14,8 +14,9 @@ Layer* Layer::create() { return static_cast<Layer*>((new Layer)->autorelease());
 
 Layer::Layer() { setContentSize(Director::shared().getWinSize()); }
 
+// Switching on registers a running layer even when the switch was on already: the
+// dispatchers may have dropped every delegate at once, and the switch brings it back.
 void Layer::setTouchEnabled(bool enabled) {
-    if (enabled == mTouchEnabled) return;
     mTouchEnabled = enabled;
     if (!isRunning()) return;
     if (enabled)
@@ -25,7 +26,6 @@ void Layer::setTouchEnabled(bool enabled) {
 }
 
 void Layer::setKeypadEnabled(bool enabled) {
-    if (enabled == mKeypadEnabled) return;
     mKeypadEnabled = enabled;
     if (!isRunning()) return;
     if (enabled)

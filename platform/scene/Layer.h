@@ -7,8 +7,9 @@
 namespace platform {
 
 // A node that takes input. Each of its two input switches registers the layer with the
-// director's dispatcher while the switch is on and the layer is running. The content size
-// is the window size at creation.
+// director's dispatcher while the switch is on and the layer is running; switching on a
+// running layer registers it again after its dispatcher dropped all delegates. The content
+// size is the window size at creation.
 class Layer : public Node, public TouchDelegate, public KeyDelegate {
 public:
     static Layer* create();  // autoreleased

@@ -49,7 +49,7 @@ void Node::addChild(Node* child, int zOrder, int tag) {
 
 void Node::insertChild(Node* child, int zOrder) {
     child->mZOrder = zOrder;
-    child->mArrival = mNextArrival++;
+    // After the children already at that z-order, so siblings keep the order they came in.
     auto at = std::upper_bound(mChildren.begin(), mChildren.end(), zOrder,
                                [](int z, const Node* c) { return z < c->mZOrder; });
     mChildren.insert(at, child);
@@ -138,7 +138,7 @@ Action* Node::runAction(Action* action) {
 void Node::stopAllActions() { actions().removeAllActionsFromTarget(this); }
 void Node::stopAction(Action* action) { actions().removeAction(action); }
 void Node::stopActionByTag(int tag) { actions().removeActionByTag(tag, this); }
-Action* Node::getActionByTag(int tag) const { return actions().getActionByTag(tag, const_cast<Node*>(this)); }
+Action* Node::getActionByTag(int tag) const { return actions().getActionByTag(tag, this); }
 std::size_t Node::numberOfRunningActions() const { return actions().numberOfRunningActionsInTarget(this); }
 
 // --- scheduling ---

@@ -133,8 +133,6 @@ private:
     Node* mParent = nullptr;
     int mZOrder = 0;
     int mTag = kNoTag;
-    unsigned long mArrival = 0;  // insertion order among siblings of equal z-order
-    unsigned long mNextArrival = 0;
 
     Vec2 mPosition;
     Vec2 mAnchorPoint;

@@ -41,7 +41,7 @@ void Scheduler::scheduleOnce(Ref* owner, Ref* callee, UpdateHandler handler, flo
     schedule(owner, callee, handler, 0, 0, delay, paused);
 }
 
-void Scheduler::unschedule(Ref* callee, UpdateHandler handler) {
+void Scheduler::unschedule(const Ref* callee, UpdateHandler handler) {
     for (auto& entry : mEntries)
         if (entry->matches(callee, handler)) remove(*entry);
     sweepUnlessTicking();

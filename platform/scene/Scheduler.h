@@ -31,7 +31,7 @@ public:
     void schedule(Ref* owner, Ref* callee, UpdateHandler handler, float interval, unsigned int repeat,
                   float delay, bool paused);
     void scheduleOnce(Ref* owner, Ref* callee, UpdateHandler handler, float delay, bool paused);
-    void unschedule(Ref* callee, UpdateHandler handler);
+    void unschedule(const Ref* callee, UpdateHandler handler);
     bool isScheduled(const Ref* callee, UpdateHandler handler) const;
 
     // node->update(dt) every tick.

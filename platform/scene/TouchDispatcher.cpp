@@ -14,7 +14,6 @@ struct TouchDispatcher::Handler {
     TouchDelegate* delegate;
     int priority;
     bool swallows;
-    unsigned long arrival;
     std::set<int> claimed;  // ids of the touches this delegate claimed
     bool removed = false;
 };
@@ -24,7 +23,8 @@ TouchDispatcher::~TouchDispatcher() = default;
 
 void TouchDispatcher::addTargetedDelegate(TouchDelegate* delegate, int priority, bool swallowsTouches) {
     if (!delegate || hasDelegate(delegate)) return;
-    auto handler = std::make_shared<Handler>(Handler{delegate, priority, swallowsTouches, mNextArrival++, {}});
+    auto handler = std::make_shared<Handler>(Handler{delegate, priority, swallowsTouches, {}});
+    // After the handlers already at that priority, so they keep the order they came in.
     auto at = std::upper_bound(mHandlers.begin(), mHandlers.end(), priority,
                                [](int p, const auto& h) { return p < h->priority; });
     mHandlers.insert(at, std::move(handler));

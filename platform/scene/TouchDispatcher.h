@@ -50,9 +50,8 @@ private:
     void dispatch(Phase phase, int id, Vec2 viewPoint);
     void deliver(Phase phase, Touch* touch);
 
-    std::vector<std::shared_ptr<Handler>> mHandlers;  // sorted by priority, then arrival
+    std::vector<std::shared_ptr<Handler>> mHandlers;  // by priority, then in the order added
     std::map<int, RefPtr<Touch>> mTouches;
-    unsigned long mNextArrival = 0;
 };
 
 }  // namespace platform

@@ -7,7 +7,8 @@ namespace {
 using FileUtilsTest = AssetTest;
 
 TEST_F(FileUtilsTest, LooksInTheResourceDirectoryBeforeTheSearchRoot) {
-    files().setResourceDirectory("Resource480x320/");
+    files().setResourceDirectory("Resource480x320");
+    EXPECT_EQ(files().getResourceDirectory(), "Resource480x320/");
     EXPECT_EQ(read("both.txt"), "resource set");
     EXPECT_EQ(read("root-only.txt"), "only at the root");
     EXPECT_EQ(files().fullPathForFilename("both.txt"), std::string(kRoot) + "/Resource480x320/both.txt");

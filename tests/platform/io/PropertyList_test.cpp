@@ -1,4 +1,5 @@
 #include <climits>
+#include <cmath>
 #include <string>
 
 #include "AssetTest.h"
@@ -35,6 +36,7 @@ TEST_F(PropertyListTest, ReadsNestedDictionariesInFileOrderWithLeavesAsText) {
     EXPECT_EQ(nodes["2"]["y"].kind(), Kind::Integer);
     EXPECT_EQ(nodes["1"]["name"].text(), " Play & win ");
     EXPECT_EQ(nodes["1"]["CCScale9"].text(), "true");
+    EXPECT_EQ(nodes["1"]["CCScale9"].intValue(), 1);
     EXPECT_EQ(nodes["1"]["hidden"].text(), "false");
     EXPECT_EQ(root["made"].text(), "2012-05-01T10:00:00Z");
     EXPECT_EQ(root["blob"].text(), "AAEC");
@@ -101,23 +103,29 @@ TEST_F(PropertyListTest, KeyGivenAgainReplacesTheEarlierEntryAtTheEnd) {
 
 TEST(PlistValueTest, LeafTextReadsAsNumbersAndFlags) {
     struct Case {
+        Kind kind;
         const char* text;
         int integer;
         float real;
         bool flag;
     };
     const Case cases[] = {
-        {"42", 42, 42.0f, true},      {"", 0, 0.0f, false},        {" -7px", -7, -7.0f, true},
-        {"12.75", 12, 12.75f, true},  {"true", 0, 0.0f, true},     {"false", 0, 0.0f, false},
-        {"0", 0, 0.0f, false},        {"99999999999", INT_MAX, 1e11f, true},
+        {Kind::Integer, "42", 42, 42.0f, true},      {Kind::String, "", 0, 0.0f, false},
+        {Kind::String, " -7px", -7, -7.0f, true},    {Kind::Real, "12.75", 12, 12.75f, true},
+        {Kind::Real, "+0.5", 0, 0.5f, true},         {Kind::String, "true", 0, 0.0f, true},
+        {Kind::String, "false", 0, 0.0f, false},     {Kind::String, "0", 0, 0.0f, false},
+        {Kind::String, "99999999999", INT_MAX, 1e11f, true},
+        // <true/> and <false/> keep their names as text but count as 1 and 0.
+        {Kind::Boolean, "true", 1, 1.0f, true},      {Kind::Boolean, "false", 0, 0.0f, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        PlistValue value = PlistValue::leaf(Kind::String, c.text);
+        PlistValue value = PlistValue::leaf(c.kind, c.text);
         EXPECT_EQ(value.intValue(), c.integer);
         EXPECT_FLOAT_EQ(value.floatValue(), c.real);
         EXPECT_EQ(value.boolValue(), c.flag);
     }
+    EXPECT_EQ(PlistValue::leaf(Kind::Real, "1e60").floatValue(), HUGE_VALF);
 }
 
 }  // namespace

@@ -62,6 +62,19 @@ TEST_F(DirectorTest, TheListChangesAtOnceAndTheRunningSceneAtTheNextFrame) {
     EXPECT_TRUE(a->isRunning());
 }
 
+TEST_F(DirectorTest, ACallerMayPushWhileWalkingTheList) {
+    RefPtr<Scene> bottom = Scene::create(), top = Scene::create();
+    director.runWithScene(bottom);
+    director.pushScene(top);
+    std::vector<Scene*> walked;
+    for (Scene* scene : director.getRunningScenes()) {  // the sanitizers catch a list that moved
+        walked.push_back(scene);
+        for (int i = 0; i < 8; ++i) director.pushScene(Scene::create());
+    }
+    EXPECT_EQ(walked, (std::vector<Scene*>{bottom.get(), top.get()}));
+    EXPECT_EQ(director.getRunningScenes().size(), 18u);
+}
+
 TEST_F(DirectorTest, ACoveredSceneIsPausedButStillDrawnAndResumesWhenUncovered) {
     std::vector<std::string> drawn;
     director.setDrawHook([&] {

@@ -54,6 +54,20 @@ TEST_F(GLViewTest, ShowAllScalesUniformlyAndCentresTheDesignArea) {
     }
 }
 
+TEST_F(GLViewTest, ExactFitStretchesEachAxisByItsOwnRatio) {
+    GLView& view = GLView::shared();
+    view.setFrameSize({800, 480});
+    view.setDesignResolutionSize({400, 320}, GLView::ResolutionPolicy::ExactFit);
+    EXPECT_FLOAT_EQ(view.getScaleX(), 2);
+    EXPECT_FLOAT_EQ(view.getScaleY(), 1.5f);
+    EXPECT_EQ(view.getViewPortRect(), (Rect{0, 0, 800, 480}));
+    EXPECT_EQ(view.convertToWorld({200, 120}), (Vec2{100, 240}));
+    // A later show-all setting makes the scales equal again.
+    view.setDesignResolutionSize({400, 320});
+    EXPECT_FLOAT_EQ(view.getScaleX(), 1.5f);
+    EXPECT_FLOAT_EQ(view.getScaleY(), 1.5f);
+}
+
 TEST_F(GLViewTest, WithoutADesignResolutionTheViewIsTheWorldFlipped) {
     const GLView& view = GLView::shared();
     EXPECT_FALSE(view.hasDesignResolution());

@@ -193,6 +193,39 @@ TEST_F(NodeTest, PausingANodeLeavesItsChildrenRunning) {
     EXPECT_EQ(parentAction->steps, 1);
 }
 
+TEST_F(NodeTest, OneShotForAnotherObjectRunsOnceAtTheNextFrameUnlessCancelledOnItsNode) {
+    struct Case {
+        const char* name;
+        bool inScene;
+        bool cancel;
+        int calls;
+    };
+    const Case cases[] = {
+        {"on a running node", true, false, 1},
+        {"cancelled before the frame", true, true, 0},
+        {"on a node that is not running", false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RefPtr<Node> layer = Node::create();
+        if (c.inScene) scene->addChild(layer);
+        RefPtr<Probe> callee = adopt(new Probe);
+        layer->scheduleOnce(callee, kTick, 0);
+        EXPECT_EQ(callee->ticks, 0);
+        if (c.cancel) layer->unschedule(callee, kTick);
+        for (int frame = 0; frame < 2; ++frame) {
+            stepFrames(1);
+            EXPECT_EQ(callee->ticks, c.calls) << "after frame " << frame;
+        }
+        if (!c.inScene) {
+            scene->addChild(layer);  // it runs once its node does
+            stepFrames(1);
+            EXPECT_EQ(callee->ticks, 1);
+        }
+        layer->removeFromParent();
+    }
+}
+
 TEST_F(NodeTest, UserObjectIsRetainedAndReleased) {
     Node* node = Node::create();
     RefPtr<Node> object = adopt(new Node);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -52,7 +53,7 @@ TEST_F(TouchDispatcherTest, DelegatesHearTouchesByPriorityThenInTheOrderAdded) {
     Recorder late("late", log, false), first("first", log, false), second("second", log, false),
         middle("middle", log, false);
     dispatcher().addTargetedDelegate(&late, 5, false);
-    dispatcher().addTargetedDelegate(&first, -1, false);
+    dispatcher().addTargetedDelegate(&first, INT_MIN, false);
     dispatcher().addTargetedDelegate(&second, 5, false);
     dispatcher().addTargetedDelegate(&middle, 0, false);
     dispatcher().addTargetedDelegate(&middle, -100, false);  // already there: ignored
@@ -176,6 +177,47 @@ TEST_F(TouchDispatcherTest, ALayerTakesTouchesWhileItsSwitchIsOnAndItIsRunning) 
     Director::shared().popScene();
     stepFrames(1);
     EXPECT_TRUE(dispatcher().hasDelegate(layer));
+}
+
+TEST_F(TouchDispatcherTest, DelegatesRemovedAllAtOnceComeBackWhenTheLayerIsSwitchedOnOrUncovered) {
+    struct Way {
+        const char* name;
+        std::function<void(Layer*)> bringBack;
+    };
+    const Way ways[] = {
+        {"switched on while on", [](Layer* layer) { layer->setTouchEnabled(true); }},
+        {"switched off, then on",
+         [](Layer* layer) {
+             layer->setTouchEnabled(false);
+             layer->setTouchEnabled(true);
+         }},
+        // A layer inside a covered screen, whose switch nobody touches, comes back with it.
+        {"covered, then uncovered",
+         [this](Layer*) {
+             Director::shared().pushScene(Scene::create());
+             stepFrames(1);
+             Director::shared().popScene();
+             stepFrames(1);
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        log.clear();
+        TouchLayer* layer = TouchLayer::make(log);
+        layer->setTouchEnabled(true);
+        Scene* scene = Scene::create();
+        Node* screen = Node::create();
+        screen->addChild(layer);
+        scene->addChild(screen);
+        Director::shared().runWithScene(scene);
+        stepFrames(1);
+        dispatcher().removeAllDelegates();
+        tap({10, 10});
+        EXPECT_TRUE(log.empty());
+        way.bringBack(layer);
+        tap({10, 10});
+        EXPECT_EQ(log, (std::vector<std::string>{"layer:began", "layer:ended"}));
+    }
 }
 
 TEST_F(TouchDispatcherTest, ALayerRegistersWithItsPriorityAndSwallowFlag) {

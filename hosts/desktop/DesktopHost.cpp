@@ -11,14 +11,10 @@
 #include "platform/backends/sdl/SdlInput.h"
 #include "platform/backends/sdl/SdlMessageBox.h"
 #include "platform/backends/sdl/SdlPlatform.h"
+#include "platform/app/SharedState.h"
 #include "platform/backends/sdl/SdlRenderer.h"
 #include "platform/backends/sdl/SdlWindow.h"
-#include "platform/base/AutoreleasePool.h"
 #include "platform/io/FileUtils.h"
-#include "platform/render/AnimationCache.h"
-#include "platform/render/BitmapFont.h"
-#include "platform/render/SpriteFrameCache.h"
-#include "platform/render/TextureCache.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/GLView.h"
 
@@ -34,13 +30,7 @@ class RunScope {
 public:
     explicit RunScope(AudioEngine& audio) { AudioEngine::setShared(&audio); }
     ~RunScope() {
-        Director::shared().reset();
-        AnimationCache::shared().removeAll();
-        SpriteFrameCache::shared().removeAll();
-        TextureCache::shared().removeAllTextures();
-        BitmapFont::purgeCache();
-        AutoreleasePool::shared().drain();
-        FileUtils::shared().reset();
+        resetSharedState();
         AudioEngine::setShared(nullptr);
     }
     RunScope(const RunScope&) = delete;

@@ -9,15 +9,11 @@
 #include "hosts/demo/DemoLayer.h"
 #include "platform/backends/sdl/SdlOffscreenTarget.h"
 #include "platform/backends/sdl/SdlPlatform.h"
+#include "platform/app/SharedState.h"
 #include "platform/backends/sdl/SdlRenderer.h"
-#include "platform/base/AutoreleasePool.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/io/FileUtils.h"
-#include "platform/render/AnimationCache.h"
-#include "platform/render/BitmapFont.h"
-#include "platform/render/SpriteFrameCache.h"
-#include "platform/render/TextureCache.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/GLView.h"
 #include "platform/scene/KeyDispatcher.h"
@@ -52,13 +48,7 @@ class RunScope {
 public:
     explicit RunScope(FakeClock& clock) { Clock::setShared(&clock); }
     ~RunScope() {
-        Director::shared().reset();
-        AnimationCache::shared().removeAll();
-        SpriteFrameCache::shared().removeAll();
-        TextureCache::shared().removeAllTextures();
-        BitmapFont::purgeCache();
-        AutoreleasePool::shared().drain();
-        FileUtils::shared().reset();
+        resetSharedState();
         Clock::setShared(nullptr);
     }
     RunScope(const RunScope&) = delete;

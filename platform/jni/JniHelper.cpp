@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/base/Log.h"
-#include "platform/render/Utf8.h"
+#include "platform/base/Utf8.h"
 
 namespace platform {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/render/Renderer.h"
-#include "platform/render/Utf8.h"
+#include "platform/base/Utf8.h"
 
 namespace platform {
 

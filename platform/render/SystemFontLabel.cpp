@@ -6,7 +6,7 @@
 
 #include "platform/render/FontMetrics.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/Utf8.h"
+#include "platform/base/Utf8.h"
 
 namespace platform {
 namespace {

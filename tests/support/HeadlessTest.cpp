@@ -1,7 +1,6 @@
 #include "support/HeadlessTest.h"
 
-#include "platform/base/AutoreleasePool.h"
-#include "platform/base/NotificationCenter.h"
+#include "platform/app/SharedState.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/GLView.h"
 #include "platform/scene/KeyDispatcher.h"
@@ -11,17 +10,13 @@ namespace support {
 using namespace platform;
 
 void HeadlessTest::SetUp() {
-    Director::shared().reset();
-    NotificationCenter::shared().reset();
-    AutoreleasePool::shared().drain();
+    resetSharedState();
     Clock::setShared(&mClock);
     useView({800, 480});
 }
 
 void HeadlessTest::TearDown() {
-    Director::shared().reset();
-    NotificationCenter::shared().reset();
-    AutoreleasePool::shared().drain();
+    resetSharedState();
     Clock::setShared(nullptr);
 }
 

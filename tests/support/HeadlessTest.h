@@ -9,9 +9,10 @@
 
 namespace support {
 
-// Gives each test a fresh platform: a reset director with the shared GL view (800x480 by
-// default), a fake clock installed as the shared clock, and helpers that step frames and
-// inject touches and keys. Everything is put back in TearDown, so tests share no state.
+// Gives each test a fresh platform (the shared state reset, see platform/app/SharedState.h),
+// the shared GL view (800x480 by default), a fake clock installed as the shared clock, and
+// helpers that step frames and inject touches and keys. Everything is put back in
+// TearDown, so tests share no state.
 class HeadlessTest : public ::testing::Test {
 protected:
     static constexpr float kFrameInterval = 1.0f / 60;

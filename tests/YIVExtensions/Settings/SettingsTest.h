@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include "YIVExtensions/YIVCommon/Settings/CfgConfig.h"
 #include "platform/backends/headless/RecordingMessageBox.h"
 #include "platform/base/RecordingLogSink.h"
+#include "support/TempPath.h"
 
 // The reader takes writable names; this holds one for the length of a call.
 struct Name {
@@ -27,8 +27,7 @@ protected:
     }
 
     void open(const std::string& contents) {
-        const std::string path = ::testing::TempDir() + "cfgconfig_" + std::to_string(getpid()) + "_" +
-                                 std::to_string(mPaths.size()) + ".txt";
+        const std::string path = support::tempPath(std::to_string(mPaths.size()) + ".txt");
         std::ofstream(path, std::ios::binary) << contents;
         mPaths.push_back(path);
         reader.CFG_OpenFile(path.c_str());

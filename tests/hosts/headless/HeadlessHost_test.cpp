@@ -11,6 +11,7 @@
 #include "hosts/headless/HeadlessHost.h"
 #include "platform/backends/headless/RecordingAudioEngine.h"
 #include "platform/backends/sdl/SdlImageDecoder.h"
+#include "support/TempPath.h"
 
 namespace {
 
@@ -69,8 +70,8 @@ TEST_F(HeadlessHostTest, InputAtAFrameReachesTheDemoButton) {
 }
 
 TEST_F(HeadlessHostTest, ScreenshotsAreWrittenAtTheirFramesAndRepeatExactly) {
-    const std::string early = ::testing::TempDir() + "headless_early.png";
-    const std::string late = ::testing::TempDir() + "headless_late.png";
+    const std::string early = support::tempPath("early.png");
+    const std::string late = support::tempPath("late.png");
     const std::vector<std::string> args{"--frames",     "12",         "--size",       "1000x480",
                                         "--screenshot", "2:" + early, "--screenshot", "12:" + late};
     ASSERT_EQ(run(args), 0) << mErr.str();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "hosts/headless/HeadlessOptions.h"
+#include "support/TempPath.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ TEST(HeadlessOptionsTest, BadCommandLinesAreRefusedWithTheReason) {
 class HeadlessScriptTest : public ::testing::Test {
 protected:
     std::string write(const std::string& text) {
-        const std::string path = ::testing::TempDir() + "headless_script.txt";
+        const std::string path = support::tempPath("script.txt");
         std::ofstream(path) << text;
         return path;
     }

@@ -18,6 +18,7 @@
 #include "platform/scene/GLView.h"
 #include "platform/scene/Scene.h"
 #include "support/HeadlessTest.h"
+#include "support/TempPath.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ bool isBlack(Color4B c) { return c.r == 0 && c.g == 0 && c.b == 0; }
 
 TEST_F(DemoFrameTest, FrameSavedAsPngShowsTheScene) {
     render({800, 480}, 10);
-    const std::string path = ::testing::TempDir() + "demo_frame.png";
+    const std::string path = support::tempPath("frame.png");
     ASSERT_TRUE(mTarget->savePng(path));
 
     std::vector<unsigned char> bytes;

@@ -21,6 +21,9 @@ struct IntCase {
     std::string out;
 };
 
+// Named in test output by what the case shows, not by its bytes.
+void PrintTo(const IntCase& c, std::ostream* os) { *os << c.what; }
+
 class IntLookupTest : public SettingsTest, public ::testing::WithParamInterface<IntCase> {};
 
 TEST_P(IntLookupTest, ReadsTheValueAndPrintsWhatItFound) {
@@ -77,6 +80,8 @@ struct TextCase {
     const char* value;  // nullptr: no result
     std::string out;
 };
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.what; }
 
 class TextLookupTest : public SettingsTest, public ::testing::WithParamInterface<TextCase> {};
 

@@ -2,10 +2,31 @@
 
 #include <algorithm>
 
-#include "platform/render/Renderer.h"
 #include "platform/base/Utf8.h"
+#include "platform/render/LineBreaker.h"
+#include "platform/render/Renderer.h"
 
 namespace platform {
+namespace {
+
+// Walks a line's glyphs, kerning included, skipping characters the font lacks: `place`
+// gets each glyph and the pen's x before it. Returns the line's advance.
+template <class Place>
+float walkLine(const BitmapFont& font, const std::u32string& line, Place&& place) {
+    float pen = 0;
+    char32_t previous = 0;
+    for (char32_t code : line) {
+        const BitmapGlyph* glyph = font.glyph(code);
+        if (!glyph) continue;
+        if (previous) pen += static_cast<float>(font.kerning(previous, code));
+        place(*glyph, pen);
+        pen += static_cast<float>(glyph->xAdvance);
+        previous = code;
+    }
+    return pen;
+}
+
+}  // namespace
 
 BitmapFontLabel* BitmapFontLabel::create(const std::string& text, const std::string& fontFile, float lineWidth,
                                          HorizontalAlignment alignment) {
@@ -44,52 +65,38 @@ void BitmapFontLabel::relayout() {
         return;
     }
 
-    // Pen positions first, in lines from the top; alignment needs each line's width.
-    struct Line {
-        std::size_t firstQuad;
-        float width;
-    };
-    std::vector<Line> lines{{0, 0}};
-    float lineHeight = static_cast<float>(mFont->lineHeight());
-    char32_t previous = 0;
-    for (char32_t code : Utf8::decode(mText)) {
-        if (code == U'\n') {
-            lines.push_back({mQuads.size(), 0});
-            previous = 0;
-            continue;
-        }
-        const BitmapGlyph* glyph = mFont->glyph(code);
-        if (!glyph) continue;
-        Line& line = lines.back();
-        if (previous) line.width += static_cast<float>(mFont->kerning(previous, code));
-        if (glyph->width > 0 && glyph->height > 0) {
-            Texture* page = mFont->pageTexture(glyph->page);
-            float pageWidth = page ? static_cast<float>(page->getWidth()) : 1;
-            float pageHeight = page ? static_cast<float>(page->getHeight()) : 1;
-            // y counts down from the block's top here; flipped below once the height is known.
-            float top = static_cast<float>(lines.size() - 1) * lineHeight + static_cast<float>(glyph->yOffset);
-            mQuads.push_back({Rect(line.width + static_cast<float>(glyph->xOffset), top,
-                                   static_cast<float>(glyph->width), static_cast<float>(glyph->height)),
-                              glyph->x / pageWidth, glyph->y / pageHeight, (glyph->x + glyph->width) / pageWidth,
-                              (glyph->y + glyph->height) / pageHeight, glyph->page});
-        }
-        line.width += static_cast<float>(glyph->xAdvance);
-        previous = code;
-    }
-
+    const BitmapFont& font = *mFont;
+    auto advance = [&](const std::u32string& line) { return walkLine(font, line, [](const BitmapGlyph&, float) {}); };
+    std::vector<std::u32string> lines = LineBreaker::split(Utf8::decode(mText), mLineWidth, advance);
+    std::vector<float> widths;
     float widest = 0;
-    for (const Line& line : lines) widest = std::max(widest, line.width);
+    for (const std::u32string& line : lines) {
+        widths.push_back(advance(line));
+        widest = std::max(widest, widths.back());
+    }
     float width = mLineWidth > 0 ? mLineWidth : widest;
+    float lineHeight = static_cast<float>(font.lineHeight());
     float height = static_cast<float>(lines.size()) * lineHeight;
+
     for (std::size_t i = 0; i < lines.size(); ++i) {
         float shift = mAlignment == HorizontalAlignment::Left     ? 0
-                      : mAlignment == HorizontalAlignment::Center ? (width - lines[i].width) / 2
-                                                                  : width - lines[i].width;
-        std::size_t end = i + 1 < lines.size() ? lines[i + 1].firstQuad : mQuads.size();
-        for (std::size_t q = lines[i].firstQuad; q < end; ++q) {
-            Rect& r = mQuads[q].rect;
-            r = Rect(r.minX() + shift, height - r.minY() - r.size.height, r.size.width, r.size.height);
-        }
+                      : mAlignment == HorizontalAlignment::Center ? (width - widths[i]) / 2
+                                                                  : width - widths[i];
+        // The font's y runs down from the line's top; the label's up from its bottom.
+        float lineTop = height - static_cast<float>(i) * lineHeight;
+        walkLine(font, lines[i], [&](const BitmapGlyph& glyph, float pen) {
+            if (glyph.width <= 0 || glyph.height <= 0) return;
+            Texture* page = font.pageTexture(glyph.page);
+            float pageWidth = page ? static_cast<float>(page->getWidth()) : 1;
+            float pageHeight = page ? static_cast<float>(page->getHeight()) : 1;
+            float glyphHeight = static_cast<float>(glyph.height);
+            mQuads.push_back({Rect(shift + pen + static_cast<float>(glyph.xOffset),
+                                   lineTop - static_cast<float>(glyph.yOffset) - glyphHeight,
+                                   static_cast<float>(glyph.width), glyphHeight),
+                              {glyph.x / pageWidth, glyph.y / pageHeight, (glyph.x + glyph.width) / pageWidth,
+                               (glyph.y + glyph.height) / pageHeight},
+                              glyph.page});
+        });
     }
     setContentSize(Size{width, height});
 }
@@ -101,22 +108,9 @@ void BitmapFontLabel::draw(Renderer& renderer, const AffineTransform& nodeToWorl
     for (std::size_t page = 0; page < mFont->pageFiles().size(); ++page) {
         Texture* texture = mFont->pageTexture(static_cast<int>(page));
         if (!texture) continue;
-        std::vector<Vertex> vertices;
-        std::vector<int> indices;
-        for (const Quad& q : mQuads) {
-            if (q.page != static_cast<int>(page)) continue;
-            int base = static_cast<int>(vertices.size());
-            auto corner = [&](float x, float y, float u, float v) {
-                Vec2 p = nodeToWorld.apply(Vec2{x, y});
-                vertices.push_back({p.x, p.y, color, u, v});
-            };
-            corner(q.rect.minX(), q.rect.minY(), q.u0, q.v1);
-            corner(q.rect.maxX(), q.rect.minY(), q.u1, q.v1);
-            corner(q.rect.minX(), q.rect.maxY(), q.u0, q.v0);
-            corner(q.rect.maxX(), q.rect.maxY(), q.u1, q.v0);
-            for (int i : {0, 1, 2, 2, 1, 3}) indices.push_back(base + i);
-        }
-        if (!vertices.empty()) renderer.drawTriangles(texture, vertices, indices);
+        for (const Quad& q : mQuads)
+            if (q.page == static_cast<int>(page)) mDrawn.add(nodeToWorld, q.rect, q.area, color);
+        mDrawn.flush(renderer, texture);
     }
 }
 

@@ -5,16 +5,18 @@
 
 #include "platform/base/RefPtr.h"
 #include "platform/render/BitmapFont.h"
+#include "platform/render/QuadList.h"
 #include "platform/render/TextAlignment.h"
 #include "platform/scene/Node.h"
 
 namespace platform {
 
 // Text drawn with a bitmap font, one textured quad per glyph, tinted by the label's
-// colour and faded by its opacity. Lines are split at '\n' and stacked lineHeight apart;
-// each is aligned inside the line width (0: the widest line's). The content size is the
-// line width by the lines' height; the anchor is (0.5, 0.5). Characters the font lacks
-// are skipped.
+// colour and faded by its opacity. Lines break at '\n' and, given a line width above 0,
+// at blanks so that they fit it (as system-font labels wrap); they are stacked lineHeight
+// apart and each is aligned inside the line width (0: the widest line's). The content
+// size is the line width by the lines' height; the anchor is (0.5, 0.5). Characters the
+// font lacks are skipped.
 class BitmapFontLabel : public Node {
 public:
     // Autoreleased. A font that cannot be loaded (logged once by the font reader) leaves
@@ -36,7 +38,7 @@ private:
     // One glyph's rectangle in the label's coordinates and its cell on its page.
     struct Quad {
         Rect rect;
-        float u0, v0, u1, v1;
+        QuadList::TextureArea area;
         int page;
     };
 
@@ -47,6 +49,7 @@ private:
     float mLineWidth;
     HorizontalAlignment mAlignment;
     std::vector<Quad> mQuads;
+    QuadList mDrawn;  // reused by every frame's draw
 };
 
 }  // namespace platform

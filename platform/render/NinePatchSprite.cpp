@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/render/TextureCache.h"
@@ -22,12 +21,23 @@ std::array<float, 4> drawnEdges(float first, float last, float length) {
     return {0, first, length - last, length};
 }
 
+// The nine pieces' triangles over a 4 x 4 grid of corners, rows bottom to top.
+constexpr std::array<int, 54> gridIndices() {
+    std::array<int, 54> indices{};
+    std::size_t next = 0;
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            int corner = row * 4 + column;
+            for (int i : {corner, corner + 1, corner + 4, corner + 4, corner + 1, corner + 5}) indices[next++] = i;
+        }
+    return indices;
+}
+constexpr std::array<int, 54> kGridIndices = gridIndices();
+
 }  // namespace
 
 NinePatchSprite* NinePatchSprite::create(const std::string& file) {
-    Texture* texture = TextureCache::shared().addImage(file);
-    if (!texture) return nullptr;
-    return createWithSpriteFrame(SpriteFrame::create(texture, Rect(0, 0, texture->getWidth(), texture->getHeight())));
+    return createWithSpriteFrame(SpriteFrame::create(TextureCache::shared().addImage(file)));
 }
 
 NinePatchSprite* NinePatchSprite::createWithSpriteFrameName(const std::string& name) {
@@ -69,23 +79,14 @@ void NinePatchSprite::draw(Renderer& renderer, const AffineTransform& nodeToWorl
     std::array<float, 4> vs = {frame.maxY(), frame.maxY() - bottom, frame.minY() + top, frame.minY()};
 
     Color4B color{getColor().r, getColor().g, getColor().b, getOpacity()};
-    std::vector<Vertex> vertices;
-    vertices.reserve(16);
-    for (int row = 0; row < 4; ++row) {
-        for (int column = 0; column < 4; ++column) {
+    std::array<Vertex, 16> vertices;
+    for (std::size_t row = 0; row < 4; ++row) {
+        for (std::size_t column = 0; column < 4; ++column) {
             Vec2 p = nodeToWorld.apply(Vec2{xs[column], ys[row]});
-            vertices.push_back({p.x, p.y, color, us[column] / textureWidth, vs[row] / textureHeight});
+            vertices[row * 4 + column] = {p.x, p.y, color, us[column] / textureWidth, vs[row] / textureHeight};
         }
     }
-    std::vector<int> indices;
-    indices.reserve(54);
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            int corner = row * 4 + column;
-            for (int i : {corner, corner + 1, corner + 4, corner + 4, corner + 1, corner + 5}) indices.push_back(i);
-        }
-    }
-    renderer.drawTriangles(mFrame->getTexture(), vertices, indices);
+    renderer.drawTriangles(mFrame->getTexture(), vertices, kGridIndices);
 }
 
 }  // namespace platform

@@ -13,7 +13,8 @@ namespace platform {
 // stretch along their length and the middle both ways. The stretched part is the middle
 // third of each axis unless cap insets say otherwise. Centred on its position (anchor
 // (0.5, 0.5)); setContentSize sets the drawn size, which starts as the picture's. Tinted,
-// faded and mirrored like a sprite.
+// faded and mirrored like a sprite. The picture is the frame's rectangle: a frame trimmed
+// of its transparent border is stretched without that border.
 class NinePatchSprite : public Node {
 public:
     // Autoreleased; nullptr when the file cannot be loaded or the frame is missing.

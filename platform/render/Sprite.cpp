@@ -12,9 +12,7 @@ Sprite* Sprite::create() {
 }
 
 Sprite* Sprite::create(const std::string& file) {
-    Texture* texture = TextureCache::shared().addImage(file);
-    if (!texture) return nullptr;
-    return createWithSpriteFrame(SpriteFrame::create(texture, Rect(0, 0, texture->getWidth(), texture->getHeight())));
+    return createWithSpriteFrame(SpriteFrame::create(TextureCache::shared().addImage(file)));
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
@@ -36,39 +34,28 @@ void Sprite::setDisplayFrame(SpriteFrame* frame) {
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
-    std::vector<Vertex> vertices;
-    std::vector<int> indices;
-    appendQuad(nodeToWorld, vertices, indices);
-    if (!vertices.empty()) renderer.drawTriangles(getTexture(), vertices, indices);
+    if (!mFrame) return;
+    renderer.drawTriangles(getTexture(), QuadList::corners(nodeToWorld, localRect(), textureArea(), drawColor()),
+                           QuadList::kQuadIndices);
 }
 
-void Sprite::appendQuad(const AffineTransform& nodeToWorld, std::vector<Vertex>& vertices,
-                        std::vector<int>& indices) const {
-    if (!mFrame) return;
+void Sprite::appendQuad(const AffineTransform& nodeToWorld, QuadList& quads) const {
+    if (mFrame) quads.add(nodeToWorld, localRect(), textureArea(), drawColor());
+}
+
+Rect Sprite::localRect() const {
+    // The kept rectangle inside the untrimmed picture; local y grows upwards.
+    const Rect& rect = mFrame->getRect();
+    float top = mFrame->getOriginalSize().height - mFrame->getOffset().y;
+    return Rect(mFrame->getOffset().x, top - rect.size.height, rect.size.width, rect.size.height);
+}
+
+QuadList::TextureArea Sprite::textureArea() const {
     const Rect& rect = mFrame->getRect();
     const Texture& texture = *mFrame->getTexture();
-    float textureWidth = texture.getWidth() > 0 ? static_cast<float>(texture.getWidth()) : 1;
-    float textureHeight = texture.getHeight() > 0 ? static_cast<float>(texture.getHeight()) : 1;
-
-    // The kept rectangle inside the untrimmed picture; local y grows upwards.
-    float left = mFrame->getOffset().x;
-    float right = left + rect.size.width;
-    float top = mFrame->getOriginalSize().height - mFrame->getOffset().y;
-    float bottom = top - rect.size.height;
-    float u0 = rect.minX() / textureWidth, u1 = rect.maxX() / textureWidth;
-    float v0 = rect.minY() / textureHeight, v1 = rect.maxY() / textureHeight;
-
-    Color4B color{getColor().r, getColor().g, getColor().b, getOpacity()};
-    int base = static_cast<int>(vertices.size());
-    auto corner = [&](float x, float y, float u, float v) {
-        Vec2 p = nodeToWorld.apply(Vec2{x, y});
-        vertices.push_back({p.x, p.y, color, u, v});
-    };
-    corner(left, bottom, u0, v1);
-    corner(right, bottom, u1, v1);
-    corner(left, top, u0, v0);
-    corner(right, top, u1, v0);
-    for (int i : {0, 1, 2, 2, 1, 3}) indices.push_back(base + i);
+    float width = texture.getWidth() > 0 ? static_cast<float>(texture.getWidth()) : 1;
+    float height = texture.getHeight() > 0 ? static_cast<float>(texture.getHeight()) : 1;
+    return {rect.minX() / width, rect.minY() / height, rect.maxX() / width, rect.maxY() / height};
 }
 
 }  // namespace platform

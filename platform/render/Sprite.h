@@ -1,9 +1,9 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "platform/base/RefPtr.h"
+#include "platform/render/QuadList.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteFrame.h"
 #include "platform/scene/Node.h"
@@ -32,14 +32,19 @@ public:
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
-    // Adds this sprite's two triangles, through `nodeToWorld`, to a shared list (the
-    // sprite batch draws all its sprites in one call). Nothing for an empty sprite.
-    void appendQuad(const AffineTransform& nodeToWorld, std::vector<Vertex>& vertices, std::vector<int>& indices) const;
+    // Adds this sprite's quad, through `nodeToWorld`, to a shared list (the sprite batch
+    // draws all its sprites in one call). Nothing for an empty sprite.
+    void appendQuad(const AffineTransform& nodeToWorld, QuadList& quads) const;
 
 protected:
     Sprite();
 
 private:
+    // Where the frame's picture lies in the sprite's coordinates and in its texture.
+    Rect localRect() const;
+    QuadList::TextureArea textureArea() const;
+    Color4B drawColor() const { return {getColor().r, getColor().g, getColor().b, getOpacity()}; }
+
     RefPtr<SpriteFrame> mFrame;
 };
 

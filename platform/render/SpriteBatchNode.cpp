@@ -15,7 +15,8 @@ namespace {
 // other node is drawn on its own, in its place in the order.
 class QuadCollector {
 public:
-    QuadCollector(Renderer& renderer, Texture* texture) : mRenderer(renderer), mTexture(texture) {}
+    QuadCollector(Renderer& renderer, Texture* texture, QuadList& quads)
+        : mRenderer(renderer), mTexture(texture), mQuads(quads) {}
 
     void visit(Node* node, const AffineTransform& parentToWorld) {
         if (!node->isVisible()) return;
@@ -25,7 +26,7 @@ public:
         for (; next < children.size() && children[next]->getZOrder() < 0; ++next) visit(children[next], toWorld);
         auto* sprite = dynamic_cast<Sprite*>(node);
         if (sprite && (!sprite->getTexture() || sprite->getTexture() == mTexture)) {
-            sprite->appendQuad(toWorld, mVertices, mIndices);
+            sprite->appendQuad(toWorld, mQuads);
         } else {
             flush();
             node->draw(mRenderer, toWorld);
@@ -33,18 +34,12 @@ public:
         for (; next < children.size(); ++next) visit(children[next], toWorld);
     }
 
-    void flush() {
-        if (mIndices.empty()) return;
-        mRenderer.drawTriangles(mTexture, mVertices, mIndices);
-        mVertices.clear();
-        mIndices.clear();
-    }
+    void flush() { mQuads.flush(mRenderer, mTexture); }
 
 private:
     Renderer& mRenderer;
     Texture* mTexture;
-    std::vector<Vertex> mVertices;
-    std::vector<int> mIndices;
+    QuadList& mQuads;
 };
 
 }  // namespace
@@ -73,7 +68,7 @@ void SpriteBatchNode::addChild(Node* child, int zOrder, int tag) {
 void SpriteBatchNode::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!isVisible()) return;
     AffineTransform toWorld = parentToWorld.after(nodeToParentTransform());
-    QuadCollector collector(renderer, mTexture.get());
+    QuadCollector collector(renderer, mTexture.get(), mQuads);
     for (Node* child : getChildren()) collector.visit(child, toWorld);
     collector.flush();
 }

@@ -3,12 +3,11 @@
 #include <string>
 
 #include "platform/base/RefPtr.h"
+#include "platform/render/QuadList.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Node.h"
 
 namespace platform {
-
-class Renderer;
 
 // A node whose children are sprites of one texture, drawn together in child order with
 // as few renderer calls as their textures allow: one, while every sprite still shows a
@@ -32,6 +31,7 @@ private:
     explicit SpriteBatchNode(Texture* texture) : mTexture(texture) {}
 
     RefPtr<Texture> mTexture;
+    QuadList mQuads;  // reused by every frame's draw
 };
 
 }  // namespace platform

@@ -2,6 +2,11 @@
 
 namespace platform {
 
+SpriteFrame* SpriteFrame::create(Texture* texture) {
+    if (!texture) return nullptr;
+    return create(texture, Rect(0, 0, static_cast<float>(texture->getWidth()), static_cast<float>(texture->getHeight())));
+}
+
 SpriteFrame* SpriteFrame::create(Texture* texture, const Rect& rect) {
     return create(texture, rect, rect.size, Vec2{});
 }

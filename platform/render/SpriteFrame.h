@@ -14,7 +14,9 @@ namespace platform {
 // frame take the original size.
 class SpriteFrame : public Ref {
 public:
-    // Autoreleased; the whole rectangle is the picture. nullptr without a texture.
+    // Autoreleased; the whole texture, or the whole rectangle, is the picture. nullptr
+    // without a texture.
+    static SpriteFrame* create(Texture* texture);
     static SpriteFrame* create(Texture* texture, const Rect& rect);
     static SpriteFrame* create(Texture* texture, const Rect& rect, Size originalSize, Vec2 offset);
 

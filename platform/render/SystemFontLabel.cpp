@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/render/FontMetrics.h"
-#include "platform/render/Renderer.h"
 #include "platform/base/Utf8.h"
+#include "platform/render/FontMetrics.h"
+#include "platform/render/LineBreaker.h"
+#include "platform/render/QuadList.h"
+#include "platform/render/Renderer.h"
 
 namespace platform {
 namespace {
@@ -73,10 +75,6 @@ void SystemFontLabel::setVerticalAlignment(VerticalAlignment alignment) {
     mTextureStale = true;
 }
 
-float SystemFontLabel::measure(const std::u32string& text) const {
-    return FontMetrics::shared().measure(mFontName, mFontSize, Utf8::encode(text));
-}
-
 void SystemFontLabel::relayout() {
     mLines.clear();
     mLineWidths.clear();
@@ -85,14 +83,11 @@ void SystemFontLabel::relayout() {
     bool haveFace = !mText.empty() && metrics.hasFace(mFontName, mFontSize);
     mLineHeight = haveFace ? metrics.lineHeight(mFontName, mFontSize) : 0;
     if (haveFace) {
-        std::u32string text = Utf8::decode(mText);
-        std::size_t start = 0;
-        while (true) {
-            std::size_t end = text.find(U'\n', start);
-            wrapParagraph(text.substr(start, end == std::u32string::npos ? std::u32string::npos : end - start));
-            if (end == std::u32string::npos) break;
-            start = end + 1;
-        }
+        auto measure = [&](const std::u32string& line) {
+            return metrics.measure(mFontName, mFontSize, Utf8::encode(line));
+        };
+        for (const std::u32string& line : LineBreaker::split(Utf8::decode(mText), mDimensions.width, measure))
+            mLines.push_back(Utf8::encode(line));
     }
     float widest = 0;
     for (const std::string& line : mLines) {
@@ -102,51 +97,6 @@ void SystemFontLabel::relayout() {
     float textHeight = static_cast<float>(mLines.size()) * mLineHeight;
     setContentSize(Size{mDimensions.width > 0 ? mDimensions.width : widest,
                         mDimensions.height > 0 ? mDimensions.height : textHeight});
-}
-
-void SystemFontLabel::wrapParagraph(const std::u32string& paragraph) {
-    float limit = mDimensions.width;
-    if (limit <= 0) {
-        mLines.push_back(Utf8::encode(paragraph));
-        return;
-    }
-    std::u32string line;
-    bool pushed = false;
-    auto push = [&](const std::u32string& text) {
-        mLines.push_back(Utf8::encode(text));
-        pushed = true;
-    };
-    std::size_t i = 0;
-    const std::size_t n = paragraph.size();
-    while (i < n) {
-        std::size_t wordStart = i;
-        while (wordStart < n && paragraph[wordStart] == U' ') ++wordStart;
-        if (wordStart == n) break;  // blanks at the end of a paragraph take no room
-        std::size_t wordEnd = wordStart;
-        while (wordEnd < n && paragraph[wordEnd] != U' ') ++wordEnd;
-        std::u32string word = paragraph.substr(wordStart, wordEnd - wordStart);
-
-        std::u32string longer = line + paragraph.substr(i, wordStart - i) + word;
-        if (measure(longer) <= limit) {
-            line = longer;
-            i = wordEnd;
-        } else if (!line.empty()) {
-            // The word starts the next line; the blanks before it are the break.
-            push(line);
-            line.clear();
-            i = wordStart;
-        } else if (measure(word) <= limit) {
-            line = word;
-            i = wordEnd;
-        } else {
-            // Longer than a whole line: as many characters as fit, at least one.
-            std::size_t fit = 1;
-            while (fit < word.size() && measure(word.substr(0, fit + 1)) <= limit) ++fit;
-            push(word.substr(0, fit));
-            i = wordStart + fit;
-        }
-    }
-    if (!line.empty() || !pushed) push(line);
 }
 
 Texture* SystemFontLabel::getTexture() {
@@ -193,19 +143,12 @@ void SystemFontLabel::rasterise() {
 void SystemFontLabel::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     Texture* texture = getTexture();
     if (!texture) return;
-    Size size = getContentSize();
+    // Pixel for pixel from the top left: the picture is the content size rounded up.
+    float width = static_cast<float>(texture->getWidth());
+    float height = static_cast<float>(texture->getHeight());
+    Rect local(0, getContentSize().height - height, width, height);
     Color4B color{getColor().r, getColor().g, getColor().b, getOpacity()};
-    Vertex vertices[4];
-    auto corner = [&](int index, float x, float y, float u, float v) {
-        Vec2 p = nodeToWorld.apply(Vec2{x, y});
-        vertices[index] = {p.x, p.y, color, u, v};
-    };
-    corner(0, 0, 0, 0, 1);
-    corner(1, size.width, 0, 1, 1);
-    corner(2, 0, size.height, 0, 0);
-    corner(3, size.width, size.height, 1, 0);
-    const int indices[] = {0, 1, 2, 2, 1, 3};
-    renderer.drawTriangles(texture, vertices, indices);
+    renderer.drawTriangles(texture, QuadList::corners(nodeToWorld, local, {}, color), QuadList::kQuadIndices);
 }
 
 }  // namespace platform

@@ -46,8 +46,6 @@ private:
                     HorizontalAlignment horizontal, VerticalAlignment vertical);
 
     void relayout();
-    void wrapParagraph(const std::u32string& paragraph);
-    float measure(const std::u32string& text) const;
     void rasterise();
 
     std::string mText;

@@ -37,6 +37,8 @@ TEST_F(BitmapFontLabelTest, LaysOutLinesWithKerningAndAlignment) {
              Case{"A\nBB", 0, H::Right, {14, 20}, {{7, 10}, {1, 0}, {8, 0}}},
              Case{"AB", 30, H::Right, {30, 10}, {{16, 0}, {24, 0}}},
              Case{"AB", 30, H::Center, {30, 10}, {{8, 0}, {16, 0}}},
+             Case{"AB AB", 20, H::Left, {20, 20}, {{0, 10}, {8, 10}, {0, 0}, {8, 0}}},
+             Case{"A BB", 16, H::Center, {16, 20}, {{4.5f, 10}, {2, 0}, {9, 0}}},
              Case{"", 0, H::Left, {0, 0}, {}},
          }) {
         SCOPED_TRACE(c.text);

@@ -15,7 +15,7 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
-    void windowFocusChanged();
+    void WindowsFocusChanged() override;
 
     const std::string& error() const { return mError; }
 

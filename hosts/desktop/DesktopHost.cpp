@@ -1,17 +1,17 @@
 #include "hosts/desktop/DesktopHost.h"
 
-#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <ostream>
 
 #include "hosts/desktop/DemoApplication.h"
+#include "hosts/desktop/FramePacer.h"
+#include "platform/app/SharedState.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/backends/sdl/SdlAudioEngine.h"
 #include "platform/backends/sdl/SdlInput.h"
 #include "platform/backends/sdl/SdlMessageBox.h"
 #include "platform/backends/sdl/SdlPlatform.h"
-#include "platform/app/SharedState.h"
 #include "platform/backends/sdl/SdlRenderer.h"
 #include "platform/backends/sdl/SdlWindow.h"
 #include "platform/io/FileUtils.h"
@@ -39,23 +39,16 @@ public:
 
 void loop(Director& director, SdlInput& input) {
     using Stopwatch = std::chrono::steady_clock;
-    using Seconds = std::chrono::duration<double>;
-    Stopwatch::time_point last = Stopwatch::now();
-    Stopwatch::time_point next = last;
+    FramePacer pacer(Stopwatch::now());
     while (!input.quitRequested() && !director.isEnded()) {
         const Stopwatch::time_point now = Stopwatch::now();
-        if (now < next) {
-            input.pollEvents(Seconds(next - now).count());
+        if (const double wait = pacer.secondsToWait(now); wait > 0) {
+            input.pollEvents(wait);
             continue;
         }
         input.pollEvents();
         if (input.quitRequested()) break;
-        const double step = std::min(Seconds(now - last).count(), DesktopHost::kLongestStep);
-        last = now;
-        director.stepFrame(static_cast<float>(step));
-        // After a stall the next frame comes one interval from now, not a burst to catch up.
-        next = std::max(next + std::chrono::duration_cast<Stopwatch::duration>(Seconds(director.getAnimationInterval())),
-                        now);
+        director.stepFrame(static_cast<float>(pacer.step(now, director.getAnimationInterval())));
     }
 }
 
@@ -86,6 +79,7 @@ bool DesktopHost::run(SdlWindow& window, const std::string& assets, std::ostream
     GLView& view = GLView::shared();
     view.setFrameSize(window.size());
     Director& director = Director::shared();
+    director.setOpenGLView(&view);
     SdlRenderer renderer(window.sdlRenderer(), view);
     director.setDrawHook([&] {
         renderer.beginFrame();
@@ -95,7 +89,6 @@ bool DesktopHost::run(SdlWindow& window, const std::string& assets, std::ostream
 
     SdlInput input(view);
     DemoApplication application;
-    input.setFocusChangeHandler([&] { application.windowFocusChanged(); });
     if (!application.run()) {
         err << kProgram << ": " << application.error() << '\n';
         return false;

@@ -12,8 +12,8 @@ namespace desktop {
 
 // The desktop program: the game in a resizable SDL window whose size is the GL view's
 // frame size, drawn with the SDL renderer, stepped at the director's frame interval in
-// real time, with keyboard, mouse, touch and gamepad input and SDL_mixer sound. It shows
-// the demo scene until the game exists. Closing the window ends the program.
+// real time (FramePacer), with keyboard, mouse, touch and gamepad input and SDL_mixer
+// sound. It shows the demo scene until the game exists. Closing the window ends the program.
 class DesktopHost {
 public:
     static constexpr const char* kProgram = "zukdax";
@@ -21,9 +21,6 @@ public:
     static constexpr const char* kTitle = "Zuk & Dax";
     static constexpr int kWidth = 800;
     static constexpr int kHeight = 480;
-    // A longer pause (a dragged window, a message box) is stepped as this much time, so
-    // that animations do not leap.
-    static constexpr double kLongestStep = 0.25;
 
     // The whole program, given the arguments after its name: returns the exit status (0
     // after the window was closed, 1 when there is no display or the game cannot start, 2

@@ -7,9 +7,9 @@
 #include <ostream>
 
 #include "hosts/demo/DemoLayer.h"
+#include "platform/app/SharedState.h"
 #include "platform/backends/sdl/SdlOffscreenTarget.h"
 #include "platform/backends/sdl/SdlPlatform.h"
-#include "platform/app/SharedState.h"
 #include "platform/backends/sdl/SdlRenderer.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
@@ -55,25 +55,28 @@ public:
     RunScope& operator=(const RunScope&) = delete;
 };
 
-void touch(int id, Vec2 point, bool down) {
-    GLView& view = GLView::shared();
-    if (down)
-        view.handleTouchesBegin({&id, 1}, {&point, 1});
-    else
-        view.handleTouchesEnd({&id, 1}, {&point, 1});
+// Calls `touch(id, point)` for the taps of one frame. They are fingers down together, so
+// they are numbered from 0 in the order given, as a touch screen numbers them.
+template <class TouchFunction>
+void forTapsAt(const HeadlessOptions& options, int frame, TouchFunction touch) {
+    int id = 0;
+    for (const HeadlessOptions::Tap& tap : options.taps)
+        if (tap.frame == frame) touch(id++, tap.point);
 }
 
-// Input due before `frame`: what went down one frame earlier comes up first.
-void deliverInput(const HeadlessOptions& options, int frame) {
-    KeyDispatcher& keys = Director::shared().getKeyDispatcher();
-    for (std::size_t i = 0; i < options.taps.size(); ++i)
-        if (options.taps[i].frame == frame - 1) touch(static_cast<int>(i), options.taps[i].point, false);
+// The fingers and keys given for `frame` go down before it and come up before the next.
+void releaseInputOf(const HeadlessOptions& options, int frame) {
+    GLView& view = GLView::shared();
+    forTapsAt(options, frame, [&](int id, Vec2 point) { view.handleTouchesEnd({&id, 1}, {&point, 1}); });
     for (const HeadlessOptions::Key& key : options.keys)
-        if (key.frame == frame - 1) keys.keyUp(key.code);
-    for (std::size_t i = 0; i < options.taps.size(); ++i)
-        if (options.taps[i].frame == frame) touch(static_cast<int>(i), options.taps[i].point, true);
+        if (key.frame == frame) Director::shared().getKeyDispatcher().keyUp(key.code);
+}
+
+void pressInputOf(const HeadlessOptions& options, int frame) {
+    GLView& view = GLView::shared();
+    forTapsAt(options, frame, [&](int id, Vec2 point) { view.handleTouchesBegin({&id, 1}, {&point, 1}); });
     for (const HeadlessOptions::Key& key : options.keys)
-        if (key.frame == frame) keys.keyDown(key.code);
+        if (key.frame == frame) Director::shared().getKeyDispatcher().keyDown(key.code);
 }
 
 }  // namespace
@@ -139,7 +142,8 @@ bool HeadlessHost::run(const HeadlessOptions& options, Report& report, std::stri
     double totalMs = 0, worstMs = 0;
     int frame = 1;
     for (; frame <= options.frames && !director.isEnded(); ++frame) {
-        deliverInput(options, frame);
+        releaseInputOf(options, frame - 1);
+        pressInputOf(options, frame);
         clock.advanceSeconds(interval);
         const Stopwatch::time_point start = Stopwatch::now();
         director.stepFrame(static_cast<float>(interval));
@@ -153,7 +157,7 @@ bool HeadlessHost::run(const HeadlessOptions& options, Report& report, std::stri
             }
         }
     }
-    deliverInput(options, frame);
+    releaseInputOf(options, frame - 1);
 
     report.frames = frame - 1;
     report.meanMs = report.frames > 0 ? totalMs / report.frames : 0;

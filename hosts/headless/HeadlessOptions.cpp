@@ -1,6 +1,7 @@
 #include "hosts/headless/HeadlessOptions.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -24,26 +25,37 @@ bool split(std::string_view text, char separator, std::string_view& first, std::
     return true;
 }
 
+struct Flag {
+    const char* name;
+    bool takesValue;
+};
+
+constexpr Flag kFlags[] = {
+    {"--demo", false}, {"--log", false},   {"--help", false},      {"--frames", true},
+    {"--size", true},  {"--seed", true},   {"--assets", true},     {"--tap", true},
+    {"--key", true},   {"--script", true}, {"--screenshot", true},
+};
+
+const Flag* findFlag(std::string_view name) {
+    for (const Flag& flag : kFlags)
+        if (name == flag.name) return &flag;
+    return nullptr;
+}
+
 class Parser {
 public:
     Parser(HeadlessOptions& options, std::string& error) : mOptions(options), mError(error) {}
 
     // One flag and its value; `inScript` refuses flags that make no sense in a script.
     bool apply(const std::string& flag, const std::string* value, bool inScript) {
-        if (flag == "--demo") return true;
-        if (flag == "--log") {
-            mOptions.log = true;
+        const Flag* known = findFlag(flag);
+        if (!known || (inScript && flag == "--help")) return fail("unknown flag " + flag);
+        if (!known->takesValue) {
+            if (value) return fail(flag + " takes no value");
+            if (flag == "--log") mOptions.log = true;
+            if (flag == "--help") mOptions.help = true;
             return true;
         }
-        if (flag == "--help" && !inScript) {
-            mOptions.help = true;
-            return true;
-        }
-        static const char* const kWithValue[] = {"--frames", "--size", "--seed",       "--assets",
-                                                 "--tap",    "--key",  "--screenshot", "--script"};
-        bool known = false;
-        for (const char* name : kWithValue) known = known || flag == name;
-        if (!known) return fail("unknown flag " + flag);
         if (!value) return fail(flag + " needs a value");
         if (flag == "--script" && inScript) return fail("a script cannot run another script");
         const std::string& v = *value;
@@ -80,7 +92,7 @@ public:
                 value = flag.substr(eq + 1);
                 flag.resize(eq);
                 hasValue = true;
-            } else if (takesValue(flag) && i + 1 < args.size()) {
+            } else if (const Flag* known = findFlag(flag); known && known->takesValue && i + 1 < args.size()) {
                 value = args[++i];
                 hasValue = true;
             }
@@ -90,8 +102,6 @@ public:
     }
 
 private:
-    static bool takesValue(const std::string& flag) { return flag != "--demo" && flag != "--log" && flag != "--help"; }
-
     bool fail(const std::string& reason) {
         mError = reason;
         return false;
@@ -106,7 +116,8 @@ private:
         if (flag == "--tap") {
             std::string_view xText, yText;
             float x = 0, y = 0;
-            if (!split(rest, ',', xText, yText) || !number(xText, x) || !number(yText, y))
+            if (!split(rest, ',', xText, yText) || !number(xText, x) || !number(yText, y) || !std::isfinite(x) ||
+                !std::isfinite(y))
                 return fail("--tap needs " + shape(flag) + ", got \"" + v + "\"");
             mOptions.taps.push_back({frame, {x, y}});
         } else if (flag == "--key") {

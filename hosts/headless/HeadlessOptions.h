@@ -11,8 +11,9 @@ namespace headless {
 
 // What a headless run is told to do, from its flags and script files. Frames count from 1;
 // input given for frame F is delivered just before frame F is stepped (a tap's finger and
-// a key come up again just before frame F + 1), and a screenshot of frame F is taken once
-// it is drawn. The scene starts during frame 1, so input reaches it from frame 2 on.
+// a key come up again just before frame F + 1; the taps of one frame are fingers 0, 1, ...
+// in the order given), and a screenshot of frame F is taken once it is drawn. The scene
+// starts during frame 1, so input reaches it from frame 2 on.
 struct HeadlessOptions {
     struct Tap {
         int frame;

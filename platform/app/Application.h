@@ -24,6 +24,12 @@ public:
     // The device language as an index (0 English), as the host reported it.
     virtual int getCurrentLanguage();
     virtual TargetPlatform getTargetPlatform();
+    // The window gained or lost focus; the host does not tell the two apart. Nothing by
+    // default.
+    virtual void WindowsFocusChanged() {}
+    // An advertisement failed to load or show (the name keeps the game's spelling).
+    // Nothing by default.
+    virtual void HandleAdFalied() {}
 
     // Set by the host before the run.
     void setCurrentLanguage(int index) { mCurrentLanguage = index; }

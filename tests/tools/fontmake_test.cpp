@@ -137,6 +137,8 @@ TEST_F(FontMakeTest, BadRequestWritesNothing) {
         EXPECT_FALSE(fs::exists(fnt));
         EXPECT_FALSE(fs::exists(mDir / "bad.png"));
     }
+    EXPECT_NE(make(mDir / "nowhere" / "font.fnt", "A"), 0);
+    EXPECT_TRUE(output().starts_with("fontmake: cannot write ")) << output();
 }
 
 }  // namespace

@@ -82,18 +82,25 @@ TEST_F(SheetPackTest, SameFramesGiveTheSameBytes) {
     }
 }
 
-TEST_F(SheetPackTest, FolderWithoutReadableFramesWritesNothing) {
+TEST_F(SheetPackTest, BadFramesOrOutputAreOneLineOfErrorAndWriteNothing) {
     fs::create_directory(mDir / "empty");
     std::ofstream(mDir / "empty" / "notes.txt") << "no frames here\n";
     fs::create_directory(mDir / "broken");
     std::ofstream(mDir / "broken" / "k4vbad.png") << "not a picture";
-    for (const char* folder : {"missing", "empty", "broken"}) {
-        SCOPED_TRACE(folder);
-        fs::path sheet = mDir / (std::string(folder) + ".plist");
-        EXPECT_NE(pack(mDir / folder, sheet), 0);
-        EXPECT_FALSE(output().empty());
-        EXPECT_FALSE(fs::exists(sheet));
-        EXPECT_FALSE(fs::exists(fs::path(sheet).replace_extension(".png")));
+    struct Case {
+        const char* what;
+        fs::path frames, sheet;
+    };
+    for (const Case& c : {Case{"no such folder", mDir / "missing", mDir / "missing.plist"},
+                          Case{"no frames", mDir / "empty", mDir / "empty.plist"},
+                          Case{"a broken frame", mDir / "broken", mDir / "broken.plist"},
+                          Case{"no folder to write in", kFrames, mDir / "nowhere" / "sheet.plist"}}) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NE(pack(c.frames, c.sheet), 0);
+        EXPECT_TRUE(output().starts_with("sheetpack: ")) << output();
+        EXPECT_EQ(output().find('\n'), output().size() - 1) << output();
+        EXPECT_FALSE(fs::exists(c.sheet));
+        EXPECT_FALSE(fs::exists(fs::path(c.sheet).replace_extension(".png")));
     }
 }
 

@@ -86,5 +86,10 @@ TEST_F(SoundMakeTest, UnknownSoundMakesNothing) {
     EXPECT_FALSE(fs::exists(mDir / "out"));
 }
 
+TEST_F(SoundMakeTest, AMissingToolIsNamed) {
+    EXPECT_NE(run("PATH=/nonexistent " + tool("soundmake/soundmake.py") + " " + quoted(mDir.string()) + " qvclick"), 0);
+    EXPECT_EQ(output(), "soundmake: sox is not installed\n");
+}
+
 }  // namespace
 }  // namespace tools_tests

@@ -100,7 +100,7 @@ def main():
         raise SystemExit("fontmake: Pillow has no raqm text layout")
     try:
         font = ImageFont.truetype(str(args.font), args.size, layout_engine=ImageFont.Layout.RAQM)
-        covered = TTFont(args.font, fontNumber=0, lazy=True).getBestCmap()
+        covered = TTFont(args.font, fontNumber=0, lazy=True).getBestCmap() or {}
     except Exception as error:  # a missing, unreadable or corrupt file: all the same to the user
         raise SystemExit(f"fontmake: cannot read font {args.font}: {error}")
 
@@ -122,9 +122,12 @@ def main():
             page.paste(g.picture, places[g.code])
 
     page_path = args.output.with_suffix(".png")
-    page.save(page_path, "PNG", optimize=False, compress_level=9)
     text = fnt_text(font, args, glyphs, places, (width, height), line_height, base, kernings(font, chars), page_path.name)
-    args.output.write_text(text, encoding="utf-8")
+    try:
+        page.save(page_path, "PNG", optimize=False, compress_level=9)
+        args.output.write_text(text, encoding="utf-8")
+    except OSError as error:
+        raise SystemExit(f"fontmake: cannot write {error.filename or page_path}: {error.strerror or error}")
 
 
 if __name__ == "__main__":

@@ -82,8 +82,11 @@ def main():
         sheet.paste(frame.picture, places[frame.name])
 
     texture = args.sheet.with_suffix(".png")
-    sheet.save(texture, "PNG", optimize=False, compress_level=9)
-    args.sheet.write_text(plist_text(texture.name, frames, places), encoding="utf-8")
+    try:
+        sheet.save(texture, "PNG", optimize=False, compress_level=9)
+        args.sheet.write_text(plist_text(texture.name, frames, places), encoding="utf-8")
+    except OSError as error:
+        raise SystemExit(f"sheetpack: cannot write {error.filename or texture}: {error.strerror or error}")
 
 
 if __name__ == "__main__":

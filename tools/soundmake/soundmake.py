@@ -50,9 +50,12 @@ def notes_chain(pitches, steps, wave, gain):
 
 
 def run(command):
-    result = subprocess.run(command, capture_output=True, text=True)
+    try:
+        result = subprocess.run(command, capture_output=True, text=True)
+    except FileNotFoundError:
+        raise SystemExit(f"soundmake: {command[0]} is not installed") from None
     if result.returncode != 0:
-        raise SystemExit(f"soundmake: {' '.join(command[:1])} failed: {result.stderr.strip()}")
+        raise SystemExit(f"soundmake: {command[0]} failed: {result.stderr.strip()}")
 
 
 def make_effect(name, folder, work):
@@ -80,8 +83,11 @@ def main():
         parser.error(f"unknown sound {' '.join(unknown)}")
 
     effects, music = args.output / "Audio" / "SFX", args.output / "Audio" / "Music"
-    effects.mkdir(parents=True, exist_ok=True)
-    music.mkdir(parents=True, exist_ok=True)
+    try:
+        effects.mkdir(parents=True, exist_ok=True)
+        music.mkdir(parents=True, exist_ok=True)
+    except OSError as error:
+        raise SystemExit(f"soundmake: cannot make {error.filename}: {error.strerror}")
     with tempfile.TemporaryDirectory() as temp:
         work = pathlib.Path(temp)
         for name in args.sounds or names:

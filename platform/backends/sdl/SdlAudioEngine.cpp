@@ -58,12 +58,13 @@ SdlAudioEngine::~SdlAudioEngine() {
 }
 
 bool SdlAudioEngine::reportUnusable(const std::string& path, const char* reason) {
-    if (mReported.insert(path).second) Log::debug(kLogTag, "Cannot play sound file %s: %s", path.c_str(), reason);
+    if (mUnusable.insert(path).second) Log::debug(kLogTag, "Cannot play sound file %s: %s", path.c_str(), reason);
     return false;
 }
 
 bool SdlAudioEngine::loadMusic(const std::string& path) {
     if (mSounds->music && path == mMusicPath) return true;
+    if (mUnusable.contains(path)) return false;
     const FileUtils& files = FileUtils::shared();
     if (!files.isFileExist(path)) return reportUnusable(path, "no such file");
     Mix_Music* music = Mix_LoadMUS(files.fullPathForFilename(path).c_str());
@@ -113,7 +114,7 @@ void SdlAudioEngine::rewindBackgroundMusic() {
 bool SdlAudioEngine::isBackgroundMusicPlaying() const { return mOpen && Mix_PlayingMusic() && !Mix_PausedMusic(); }
 
 void SdlAudioEngine::preloadEffect(const std::string& path) {
-    if (!mOpen || mSounds->effects.count(path)) return;
+    if (!mOpen || mSounds->effects.contains(path) || mUnusable.contains(path)) return;
     const FileUtils& files = FileUtils::shared();
     if (!files.isFileExist(path)) {
         reportUnusable(path, "no such file");

@@ -16,7 +16,8 @@ namespace platform {
 //
 // Without an audio device the engine stays silent: one log line when it is made, and
 // every call afterwards does nothing (playEffect gives 0, "no effect"); the volumes are
-// still kept. A sound file that is missing or cannot be decoded is logged once per path.
+// still kept. A sound file that is missing or cannot be decoded is logged once and not
+// looked for again, so an effect played every frame costs no file access.
 class SdlAudioEngine : public AudioEngine {
 public:
     static constexpr int kChannels = 32;
@@ -60,7 +61,7 @@ private:
     bool loadMusic(const std::string& path);
     // The channel that `id` was started on, while no later effect took it; -1 otherwise.
     int channelOf(unsigned int id) const;
-    // Logs a sound file that cannot be used, once per path; returns false for chaining.
+    // Marks a sound file that cannot be used, logging it the first time; returns false.
     bool reportUnusable(const std::string& path, const char* reason);
 
     bool mOpen = false;
@@ -72,7 +73,7 @@ private:
     float mEffectsVolume = 1;
     std::vector<unsigned int> mChannelEffects;  // per channel: the id last started on it
     unsigned int mLastEffectId = 0;
-    std::set<std::string> mReported;
+    std::set<std::string> mUnusable;  // paths that failed, logged once and never retried
 };
 
 }  // namespace platform

@@ -101,7 +101,7 @@ void SdlInput::handleWindowEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_FOCUS_LOST:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) cancelPointers();
-        if (mFocusChanged) mFocusChanged();
+        if (Application* app = Application::sharedApplication()) app->WindowsFocusChanged();
         break;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
@@ -114,7 +114,10 @@ void SdlInput::handleWindowEvent(const SDL_Event& event) {
         enterForeground();
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-        mView.setFrameSize({static_cast<float>(event.window.data1), static_cast<float>(event.window.data2)});
+        // Some window managers report a minimised window as 0 x 0; the view keeps its last
+        // real size, which the restore brings back anyway.
+        if (event.window.data1 > 0 && event.window.data2 > 0)
+            mView.setFrameSize({static_cast<float>(event.window.data1), static_cast<float>(event.window.data2)});
         break;
     default:
         break;

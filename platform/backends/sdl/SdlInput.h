@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -21,9 +20,10 @@ class GLView;
 // go to the director's key dispatcher: state 0 on press and 1 on release, key repeats
 // ignored, and no release for a key whose press was not seen (a key held while the window
 // opened). Window events drive the shared application: minimising (or hiding) sends it to
-// the background, restoring brings it back; a focus change goes to the focus handler; a
-// resize sets the view's frame size. Touches in progress are cancelled when the window
-// loses focus or goes to the background. F11 toggles the window's full screen.
+// the background, restoring brings it back; a focus gain or loss is its focus change; a
+// resize sets the view's frame size (a size of 0 is ignored). Touches in progress are
+// cancelled when the window loses focus or goes to the background. F11 toggles the window's
+// full screen.
 class SdlInput {
 public:
     explicit SdlInput(GLView& view);
@@ -40,8 +40,6 @@ public:
     // True once the user asked to quit (the window was closed).
     bool quitRequested() const { return mQuitRequested; }
     bool inBackground() const { return mInBackground; }
-    // Called on every focus gain and loss; they are not told apart.
-    void setFocusChangeHandler(std::function<void()> handler) { mFocusChanged = std::move(handler); }
 
 private:
     // A pressed key or button: keyboard keys have source -1, gamepad buttons their
@@ -80,7 +78,6 @@ private:
     unsigned mMouseButtons = 0;
     bool mInBackground = false;
     bool mQuitRequested = false;
-    std::function<void()> mFocusChanged;
 };
 
 }  // namespace platform

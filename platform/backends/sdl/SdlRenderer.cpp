@@ -69,7 +69,7 @@ SdlRenderer::Upload* SdlRenderer::uploadFor(Texture& texture) {
 SDL_Texture* SdlRenderer::mirrored(Upload& upload, int mirroring) {
     SDL_Texture*& sdl = upload.sdl[static_cast<std::size_t>(mirroring)];
     if (!sdl) sdl = makeTexture(*upload.texture, mirroring);
-    return sdl ? sdl : upload.sdl[0];
+    return sdl;
 }
 
 SDL_Texture* SdlRenderer::makeTexture(const Texture& texture, int mirroring) {
@@ -197,7 +197,9 @@ void SdlRenderer::submitUnmirrored(Upload& upload, std::span<const int> indices)
     std::size_t runStart = 0;
     for (std::size_t i = 0; i + 6 <= indices.size(); i += 6) {
         const int flips = mirroring(mVertices, indices.subspan(i, 3));
-        if (flips == 0) continue;
+        // Without a mirrored copy the quad stays in the run, drawn resampled.
+        SDL_Texture* copy = flips ? mirrored(upload, flips) : nullptr;
+        if (!copy) continue;
         submit(upload.sdl[0], mVertices, indices.subspan(runStart, i - runStart));
         std::array<SDL_Vertex, 6> corners;
         std::array<int, 6> local;
@@ -216,7 +218,7 @@ void SdlRenderer::submitUnmirrored(Upload& upload, std::span<const int> indices)
             local[k] = static_cast<int>(used++);
         }
         if (used == 4) putInSpriteOrder(corners, local);
-        submit(mirrored(upload, flips), std::span(corners.data(), used), local);
+        submit(copy, std::span(corners.data(), used), local);
         runStart = i + 6;
     }
     submit(upload.sdl[0], mVertices, indices.subspan(runStart));

@@ -11,6 +11,12 @@
 #include "hosts/headless/HeadlessHost.h"
 #include "platform/backends/headless/RecordingAudioEngine.h"
 #include "platform/backends/sdl/SdlImageDecoder.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/KeyDelegate.h"
+#include "platform/scene/KeyDispatcher.h"
+#include "platform/scene/Touch.h"
+#include "platform/scene/TouchDelegate.h"
+#include "platform/scene/TouchDispatcher.h"
 #include "support/TempPath.h"
 
 namespace {
@@ -67,6 +73,30 @@ TEST_F(HeadlessHostTest, InputAtAFrameReachesTheDemoButton) {
         EXPECT_EQ(clicks(), c.clicks);
         EXPECT_EQ(mAudio.calls().front(), "playBackgroundMusic(Demo/Audio/Music/qvstbg.mp3, true)");
     }
+}
+
+// Writes down the touches and keys the run hands out, ahead of the demo's own delegates.
+struct InputLog : platform::TouchDelegate, platform::KeyDelegate {
+    bool touchBegan(platform::Touch* touch) override { return add("down#", touch->getId()), true; }
+    void touchMoved(platform::Touch*) override {}
+    void touchEnded(platform::Touch* touch) override { add("up#", touch->getId()); }
+    void touchCancelled(platform::Touch* touch) override { add("cancelled#", touch->getId()); }
+    void keyClicked(int keyCode, int state) override { add(std::to_string(keyCode) + "/", state); }
+    void keyBackClicked() override {}
+    void keyMenuClicked() override {}
+    void add(const std::string& what, int number) { text += (text.empty() ? "" : " ") + what + std::to_string(number); }
+    std::string text;
+};
+
+TEST_F(HeadlessHostTest, TapsOfAFrameAreFingersFromZeroAndEverythingComesUpAfterTheLastFrame) {
+    InputLog log;
+    platform::Director::shared().getTouchDispatcher().addTargetedDelegate(&log, -1000, false);
+    platform::Director::shared().getKeyDispatcher().addDelegate(&log);
+    ASSERT_EQ(run({"--frames", "6", "--tap", "3:10,10", "--tap", "3:20,20", "--tap", "5:30,30", "--key", "4:20",
+                   "--tap", "6:40,40", "--key", "6:19"}),
+              0)
+        << mErr.str();
+    EXPECT_EQ(log.text, "down#0 down#1 up#0 up#1 20/0 20/1 down#0 up#0 down#0 19/0 up#0 19/1");
 }
 
 TEST_F(HeadlessHostTest, ScreenshotsAreWrittenAtTheirFramesAndRepeatExactly) {

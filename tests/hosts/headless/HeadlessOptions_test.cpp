@@ -59,6 +59,8 @@ TEST(HeadlessOptionsTest, BadCommandLinesAreRefusedWithTheReason) {
              {{"--size", "99999x480"}, "--size needs WIDTHxHEIGHT"},
              {{"--seed", "abc"}, "--seed needs a whole number"},
              {{"--tap", "5:10"}, "--tap needs FRAME:X,Y"},
+             {{"--tap", "5:nan,10"}, "--tap needs FRAME:X,Y"},
+             {{"--log=yes"}, "--log takes no value"},
              {{"--tap", "0:10,10"}, "frame of 1 or more"},
              {{"--key", "5:enter"}, "--key needs FRAME:CODE"},
              {{"--screenshot", "5:"}, "--screenshot needs FRAME:PATH"},

@@ -161,6 +161,9 @@ TEST_F(SdlAudioEngineTest, AnUnusableSoundFileIsLoggedOncePerFile) {
     EXPECT_EQ(engine.playEffect(missing, false), 0u);
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_NE(log.lines()[0].text.find(missing), std::string::npos);
+    // It is not looked for again: a sound played every frame costs no file access.
+    fs::copy_file(sound, missing);
+    EXPECT_EQ(engine.playEffect(missing, false), 0u);
 
     engine.playBackgroundMusic(notSound.string(), true);
     engine.playEffect(notSound.string(), false);

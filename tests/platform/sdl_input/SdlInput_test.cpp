@@ -48,8 +48,10 @@ struct CountingApplication : Application {
     bool applicationDidFinishLaunching() override { return true; }
     void applicationDidEnterBackground() override { ++background; }
     void applicationWillEnterForeground() override { ++foreground; }
+    void WindowsFocusChanged() override { ++focusChanges; }
     int background = 0;
     int foreground = 0;
+    int focusChanges = 0;
 };
 
 SDL_Event keyEvent(Uint32 type, SDL_Keycode symbol, Uint8 repeat = 0) {
@@ -240,13 +242,10 @@ TEST_F(SdlInputTest, FingersGetTheSmallestFreeIdsAndViewPositions) {
               "ended#1(400,300) ended#0(800,0)");
 }
 
-TEST_F(SdlInputTest, WindowEventsReachTheApplicationTheFocusHandlerAndTheView) {
+TEST_F(SdlInputTest, WindowEventsReachTheApplicationAndTheView) {
     CountingApplication app;
-    int focusChanges = 0;
-    input->setFocusChangeHandler([&] { ++focusChanges; });
-
     send({windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)});
-    EXPECT_EQ(focusChanges, 2);
+    EXPECT_EQ(app.focusChanges, 2);
 
     // A restore that ends no minimised state (leaving maximised) is no return to the foreground.
     send({windowEvent(SDL_WINDOWEVENT_RESTORED)});
@@ -259,8 +258,10 @@ TEST_F(SdlInputTest, WindowEventsReachTheApplicationTheFocusHandlerAndTheView) {
     EXPECT_FALSE(input->inBackground());
 
     send({windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 1024, 600)});
-    EXPECT_EQ(GLView::shared().getFrameSize().width, 1024);
-    EXPECT_EQ(GLView::shared().getFrameSize().height, 600);
+    EXPECT_EQ(GLView::shared().getFrameSize(), (Size{1024, 600}));
+    // A minimised window may report no size at all: the view keeps the last real one.
+    send({windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 0, 0), windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 640, 0)});
+    EXPECT_EQ(GLView::shared().getFrameSize(), (Size{1024, 600}));
 
     EXPECT_FALSE(input->quitRequested());
     SDL_Event quit{};

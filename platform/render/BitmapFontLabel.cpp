@@ -49,11 +49,13 @@ void BitmapFontLabel::setString(const std::string& text) {
 }
 
 void BitmapFontLabel::setLineWidth(float width) {
+    if (width == mLineWidth) return;
     mLineWidth = width;
     relayout();
 }
 
 void BitmapFontLabel::setAlignment(HorizontalAlignment alignment) {
+    if (alignment == mAlignment) return;
     mAlignment = alignment;
     relayout();
 }

@@ -176,7 +176,8 @@ bool ControlButton::isTouchInside(Touch* touch) const {
 }
 
 bool ControlButton::touchBegan(Touch* touch) {
-    if (mTracking || !mEnabled || !isShownOnScreen(*this) || !isTouchInside(touch)) return false;
+    if (mTracking || !mEnabled || !touch || !isShownAt(*this, touch->getLocation()) || !isTouchInside(touch))
+        return false;
     mTracking = true;
     mTouchInside = true;
     setHighlighted(true);
@@ -204,9 +205,18 @@ void ControlButton::touchEnded(Touch* touch) {
 }
 
 void ControlButton::touchCancelled(Touch*) {
+    if (!mTracking && !mHighlighted) return;
     mTracking = false;
     setHighlighted(false);
     sendActionsForControlEvents(ControlEvent::TouchCancel);
+}
+
+void ControlButton::onExit() {
+    if (mTracking) {
+        mTracking = false;
+        setHighlighted(false);
+    }
+    Layer::onExit();
 }
 
 }  // namespace platform

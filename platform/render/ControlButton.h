@@ -14,9 +14,9 @@ namespace platform {
 
 // A button: a nine-patch background per state and an optional title label on top, centred
 // on its position (anchor (0.5, 0.5)). It claims a touch that begins inside it while it is
-// shown and enabled, highlights while the finger is on it and sends control events to the
-// targets registered for them. Targets are not retained: they are the screens that own
-// the button.
+// enabled and shown at that point (isShownAt), highlights while the finger is on it and
+// sends control events to the targets registered for them. Targets are not retained: they
+// are the screens that own the button.
 class ControlButton : public Layer {
 public:
     enum class State { Normal, Highlighted, Selected, Disabled };
@@ -73,8 +73,13 @@ public:
     bool touchBegan(Touch* touch) override;
     void touchMoved(Touch* touch) override;
     void touchEnded(Touch* touch) override;
-    // Also called with no touch by whoever needs a pressed button to let go.
+    // Also called with no touch by whoever needs a pressed button to let go. A button
+    // neither tracking a touch nor highlighted has nothing to let go and sends nothing.
     void touchCancelled(Touch* touch) override;
+
+    // Lets go of a touch in progress without sending anything: the touch dispatcher
+    // forgets a leaving layer's touches, and the screen that owns the targets may be going.
+    void onExit() override;
 
 protected:
     ControlButton();

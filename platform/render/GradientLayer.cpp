@@ -2,19 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
+#include "platform/render/ColorBlend.h"
 #include "platform/scene/Director.h"
 
 namespace platform {
-
-namespace {
-
-std::uint8_t mix(std::uint8_t from, std::uint8_t to, float t) {
-    return static_cast<std::uint8_t>(std::lround(from + (to - from) * t));
-}
-
-}  // namespace
 
 GradientLayer* GradientLayer::create() { return create(Color4B{0, 0, 0, 255}, Color4B{0, 0, 0, 255}); }
 
@@ -49,11 +41,7 @@ void GradientLayer::draw(Renderer& renderer, const AffineTransform& nodeToWorld)
     for (std::size_t i = 0; i < corners.size(); ++i) {
         float t = extent > 0 ? (along[i] - first) / extent : 0;
         Vec2 p = nodeToWorld.apply(corners[i]);
-        std::uint8_t alpha = mix(mStart.a, mEnd.a, t);
-        vertices[i] = {p.x, p.y,
-                       Color4B{mix(mStart.r, mEnd.r, t), mix(mStart.g, mEnd.g, t), mix(mStart.b, mEnd.b, t),
-                               static_cast<std::uint8_t>(alpha * getOpacity() / 255)},
-                       0, 0};
+        vertices[i] = {p.x, p.y, blendColor(mStart, mEnd, t, getOpacity()), 0, 0};
     }
     static constexpr std::array<int, 6> kIndices = {0, 1, 2, 2, 1, 3};
     renderer.drawTriangles(nullptr, vertices, kIndices);

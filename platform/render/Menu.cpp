@@ -23,7 +23,7 @@ void Menu::setEnabled(bool enabled) {
     if (!enabled) touchCancelled(nullptr);
 }
 
-MenuItemLabel* Menu::itemForTouch(Touch* touch) const {
+MenuItemLabel* Menu::itemForTouch(Touch* touch) {
     if (!touch) return nullptr;
     Vec2 point = convertToNodeSpace(touch->getLocation());
     const auto& children = getChildren();
@@ -43,7 +43,7 @@ void Menu::press(MenuItemLabel* item) {
 }
 
 bool Menu::touchBegan(Touch* touch) {
-    if (mTracking || !mEnabled || !isShownOnScreen(*this)) return false;
+    if (mTracking || !mEnabled || !touch || !isShownAt(*this, touch->getLocation())) return false;
     MenuItemLabel* item = itemForTouch(touch);
     if (!item) return false;
     mTracking = true;
@@ -66,6 +66,11 @@ void Menu::touchEnded(Touch* touch) {
 void Menu::touchCancelled(Touch*) {
     mTracking = false;
     press(nullptr);
+}
+
+void Menu::onExit() {
+    touchCancelled(nullptr);
+    Layer::onExit();
 }
 
 }  // namespace platform

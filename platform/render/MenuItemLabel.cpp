@@ -23,7 +23,21 @@ void MenuItemLabel::setLabel(Node* label) {
     label->setAnchorPoint(Vec2{0, 0});
     label->setPosition(Vec2{0, 0});
     addChild(label);
-    setContentSize(label->getContentSize());
+    followLabelSize();
+}
+
+void MenuItemLabel::followLabelSize() {
+    if (mLabel && getContentSize() != mLabel->getContentSize()) setContentSize(mLabel->getContentSize());
+}
+
+Rect MenuItemLabel::rect() {
+    followLabelSize();
+    return boundingBox();
+}
+
+void MenuItemLabel::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
+    followLabelSize();
+    Node::visit(renderer, parentToWorld);
 }
 
 void MenuItemLabel::setTarget(Ref* target, SenderHandler selector) {

@@ -7,8 +7,9 @@
 namespace platform {
 
 // A menu entry showing a label (any label node). Centred on its position (anchor
-// (0.5, 0.5)); its content size is the label's. Activating it calls the member on the
-// target with the item as sender. The target is not retained: it owns the menu.
+// (0.5, 0.5)); its content size is the label's, followed when the label's text changes.
+// Activating it calls the member on the target with the item as sender. The target is
+// not retained: it owns the menu.
 class MenuItemLabel : public Node {
 public:
     // Autoreleased.
@@ -26,10 +27,13 @@ public:
     void activate();
 
     // The item's rectangle in its parent's (the menu's) coordinates.
-    Rect rect() const { return boundingBox(); }
+    Rect rect();
+
+    void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
 
 private:
     MenuItemLabel(Node* label, Ref* target, SenderHandler selector);
+    void followLabelSize();
 
     RefPtr<Node> mLabel;
     Ref* mTarget;

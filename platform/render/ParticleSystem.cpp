@@ -3,32 +3,79 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "platform/base/Log.h"
 #include "platform/io/PropertyList.h"
+#include "platform/render/ColorBlend.h"
+#include "platform/render/PlistNumber.h"
 #include "platform/render/TextureCache.h"
 
 namespace platform {
 
 namespace {
 
-std::uint8_t mix(std::uint8_t from, std::uint8_t to, float t) {
-    return static_cast<std::uint8_t>(std::lround(from + (to - from) * t));
-}
+constexpr const char* kTag = "ParticleSystem";
 
-void readFloat(const PlistValue& root, const char* key, float& out) {
-    if (const PlistValue* value = root.find(key)) out = value->floatValue();
-}
+// Reads the entries of a particle file over the defaults; an entry of the wrong kind keeps
+// its default and is logged.
+class ConfigReader {
+public:
+    ConfigReader(const PlistValue& root, const std::string& file) : mRoot(root), mFile(file) {}
 
-void readColor(const PlistValue& root, const char* key, Color4B& out) {
-    const PlistValue* value = root.find(key);
-    if (!value) return;
-    auto channel = [value](const char* name, std::uint8_t fallback) {
-        const PlistValue* entry = value->find(name);
-        return entry ? static_cast<std::uint8_t>(std::clamp(entry->intValue(), 0, 255)) : fallback;
-    };
-    out = {channel("r", out.r), channel("g", out.g), channel("b", out.b), channel("a", out.a)};
-}
+    void number(const char* key, float& out) const {
+        const PlistValue* value = mRoot.find(key);
+        if (!value) return;
+        if (std::optional<float> number = plistNumber(value))
+            out = *number;
+        else
+            wrongKind(key, "a finite number");
+    }
+
+    void integer(const char* key, int& out) const {
+        const PlistValue* value = mRoot.find(key);
+        if (!value) return;
+        if (value->kind() == PlistValue::Kind::Integer)
+            out = value->intValue();
+        else
+            wrongKind(key, "an integer");
+    }
+
+    void text(const char* key, std::string& out) const {
+        const PlistValue* value = mRoot.find(key);
+        if (!value) return;
+        if (value->kind() == PlistValue::Kind::String)
+            out = value->text();
+        else
+            wrongKind(key, "a string");
+    }
+
+    // A dictionary of r, g, b and a, each 0 to 255; a channel left out keeps its default.
+    void color(const char* key, Color4B& out) const {
+        const PlistValue* value = mRoot.find(key);
+        if (!value) return;
+        if (!value->isDictionary()) return wrongKind(key, "a dictionary");
+        auto channel = [&](const char* name, std::uint8_t fallback) {
+            const PlistValue* entry = value->find(name);
+            if (!entry) return fallback;
+            std::optional<float> number = plistNumber(entry);
+            if (!number) {
+                wrongKind((std::string(key) + "." + name).c_str(), "a finite number");
+                return fallback;
+            }
+            return static_cast<std::uint8_t>(std::lround(std::clamp(*number, 0.0f, 255.0f)));
+        };
+        out = {channel("r", out.r), channel("g", out.g), channel("b", out.b), channel("a", out.a)};
+    }
+
+private:
+    void wrongKind(const char* key, const char* kind) const {
+        Log::debug(kTag, "particle file %s: %s is not %s, so it keeps its default", mFile.c_str(), key, kind);
+    }
+
+    const PlistValue& mRoot;
+    const std::string& mFile;
+};
 
 }  // namespace
 
@@ -36,7 +83,7 @@ ParticleSystem* ParticleSystem::create(const std::string& file) {
     PlistValue root = PropertyList::readFile(file);
     if (root.isNone()) return nullptr;  // the reader has said why
     if (!root.isDictionary()) {
-        Log::debug("ParticleSystem", "particle file %s holds no dictionary", file.c_str());
+        Log::debug(kTag, "particle file %s holds no dictionary", file.c_str());
         return nullptr;
     }
     return createWithConfig(configFrom(root, file));
@@ -50,35 +97,40 @@ ParticleSystem* ParticleSystem::createWithConfig(const Config& config) {
 
 ParticleSystem::Config ParticleSystem::configFrom(const PlistValue& root, const std::string& file) {
     Config config;
-    if (const PlistValue* texture = root.find("texture"); texture && !texture->text().empty()) {
+    ConfigReader read(root, file);
+    read.text("texture", config.texture);
+    if (!config.texture.empty()) {
         std::size_t slash = file.rfind('/');
-        config.texture = (slash == std::string::npos ? std::string() : file.substr(0, slash + 1)) + texture->text();
+        config.texture = (slash == std::string::npos ? std::string() : file.substr(0, slash + 1)) + config.texture;
     }
-    if (const PlistValue* max = root.find("maxParticles")) config.maxParticles = max->intValue();
-    readFloat(root, "emissionRate", config.emissionRate);
-    readFloat(root, "duration", config.duration);
-    readFloat(root, "life", config.life);
-    readFloat(root, "lifeVariance", config.lifeVariance);
-    readFloat(root, "speed", config.speed);
-    readFloat(root, "speedVariance", config.speedVariance);
-    readFloat(root, "angle", config.angle);
-    readFloat(root, "angleVariance", config.angleVariance);
-    readFloat(root, "positionVarianceX", config.positionVariance.x);
-    readFloat(root, "positionVarianceY", config.positionVariance.y);
-    readFloat(root, "startSize", config.startSize);
-    readFloat(root, "startSizeVariance", config.startSizeVariance);
-    readFloat(root, "endSize", config.endSize);
-    readFloat(root, "endSizeVariance", config.endSizeVariance);
-    readColor(root, "startColor", config.startColor);
-    readColor(root, "endColor", config.endColor);
-    readFloat(root, "gravityX", config.gravity.x);
-    readFloat(root, "gravityY", config.gravity.y);
-    if (const PlistValue* seed = root.find("seed")) config.seed = static_cast<std::uint32_t>(seed->intValue());
+    read.integer("maxParticles", config.maxParticles);
+    read.number("emissionRate", config.emissionRate);
+    read.number("duration", config.duration);
+    read.number("life", config.life);
+    read.number("lifeVariance", config.lifeVariance);
+    read.number("speed", config.speed);
+    read.number("speedVariance", config.speedVariance);
+    read.number("angle", config.angle);
+    read.number("angleVariance", config.angleVariance);
+    read.number("positionVarianceX", config.positionVariance.x);
+    read.number("positionVarianceY", config.positionVariance.y);
+    read.number("startSize", config.startSize);
+    read.number("startSizeVariance", config.startSizeVariance);
+    read.number("endSize", config.endSize);
+    read.number("endSizeVariance", config.endSizeVariance);
+    read.color("startColor", config.startColor);
+    read.color("endColor", config.endColor);
+    read.number("gravityX", config.gravity.x);
+    read.number("gravityY", config.gravity.y);
+    int seed = static_cast<int>(config.seed);
+    read.integer("seed", seed);
+    config.seed = static_cast<std::uint32_t>(seed);
     return config;
 }
 
 ParticleSystem::ParticleSystem(const Config& config) : mConfig(config), mRandom(config.seed) {
-    mConfig.maxParticles = std::max(0, mConfig.maxParticles);
+    mConfig.maxParticles = std::clamp(mConfig.maxParticles, 0, kMaxParticles);
+    if (!(mConfig.emissionRate >= 0) || !std::isfinite(mConfig.emissionRate)) mConfig.emissionRate = 0;
     if (!mConfig.texture.empty()) mTexture = TextureCache::shared().addImage(mConfig.texture);
     mParticles.reserve(mConfig.maxParticles);
 }
@@ -130,38 +182,25 @@ void ParticleSystem::update(float dt) {
     if (!mActive) return;
 
     // A full system lets the owed particles go rather than bursting out once there is room.
-    mEmitCredit = std::min(mEmitCredit + mConfig.emissionRate * dt, static_cast<float>(mConfig.maxParticles) + 1);
-    for (; mEmitCredit >= 1; mEmitCredit -= 1)
-        if (static_cast<int>(mParticles.size()) < mConfig.maxParticles) emit();
+    mEmitCredit += mConfig.emissionRate * dt;
+    float owed = std::floor(mEmitCredit);
+    if (owed >= 1) {
+        mEmitCredit -= owed;
+        int room = mConfig.maxParticles - static_cast<int>(mParticles.size());
+        for (int i = 0; i < room && static_cast<float>(i) < owed; ++i) emit();
+    }
     mElapsed += dt;
     if (mConfig.duration >= 0 && mElapsed >= mConfig.duration) mActive = false;
 }
 
 void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
-    if (mParticles.empty()) return;
-    std::vector<Vertex> vertices;
-    std::vector<int> indices;
-    vertices.reserve(mParticles.size() * 4);
-    indices.reserve(mParticles.size() * 6);
     for (const Particle& particle : mParticles) {
         float age = particle.life > 0 ? 1 - particle.timeToLive / particle.life : 1;
-        float half = (particle.startSize + (particle.endSize - particle.startSize) * age) / 2;
-        const Color4B& from = mConfig.startColor;
-        const Color4B& to = mConfig.endColor;
-        Color4B color{mix(from.r, to.r, age), mix(from.g, to.g, age), mix(from.b, to.b, age),
-                      static_cast<std::uint8_t>(mix(from.a, to.a, age) * getOpacity() / 255)};
-        int base = static_cast<int>(vertices.size());
-        auto corner = [&](float dx, float dy, float u, float v) {
-            Vec2 p = nodeToWorld.apply(particle.position + Vec2{dx, dy});
-            vertices.push_back({p.x, p.y, color, u, v});
-        };
-        corner(-half, -half, 0, 1);
-        corner(half, -half, 1, 1);
-        corner(-half, half, 0, 0);
-        corner(half, half, 1, 0);
-        for (int i : {0, 1, 2, 2, 1, 3}) indices.push_back(base + i);
+        float size = particle.startSize + (particle.endSize - particle.startSize) * age;
+        Rect square(particle.position.x - size / 2, particle.position.y - size / 2, size, size);
+        mQuads.add(nodeToWorld, square, {}, blendColor(mConfig.startColor, mConfig.endColor, age, getOpacity()));
     }
-    renderer.drawTriangles(mTexture.get(), vertices, indices);
+    mQuads.flush(renderer, mTexture.get());
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/base/RefPtr.h"
+#include "platform/render/QuadList.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Node.h"
@@ -19,7 +20,8 @@ class PlistValue;
 // While the node is in a running scene the scheduler updates it every frame. Its random
 // choices come from a generator of its own with a fixed seed, so a run is repeatable.
 //
-// A particle file is an XML property list; every key is optional (defaults in Config):
+// A particle file is an XML property list; every key is optional (defaults in Config), and
+// a value of the wrong kind (text for a number, a NaN) keeps its default, with a log line:
 //
 //   <plist version="1.0">
 //   <dict>
@@ -54,10 +56,13 @@ class PlistValue;
 // "Variance" values spread a value evenly over [value - variance, value + variance].
 class ParticleSystem : public Node {
 public:
+    // A corrupt count must not reserve gigabytes: larger ones are cut to this.
+    static constexpr int kMaxParticles = 10000;
+
     struct Config {
         std::string texture;  // empty: plain squares
-        int maxParticles = 100;
-        float emissionRate = 10;
+        int maxParticles = 100;  // 0 to kMaxParticles
+        float emissionRate = 10;  // a negative or non-finite rate emits nothing
         float duration = -1;
         float life = 1, lifeVariance = 0;
         float speed = 0, speedVariance = 0;
@@ -110,6 +115,7 @@ private:
     Config mConfig;
     RefPtr<Texture> mTexture;
     std::vector<Particle> mParticles;
+    QuadList mQuads;  // reused by every frame's draw
     std::mt19937 mRandom;
     float mEmitCredit = 0;  // particles owed to the emission rate
     float mElapsed = 0;

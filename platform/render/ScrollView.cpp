@@ -17,16 +17,17 @@ ScrollView* ScrollView::create(Size viewSize, Node* container) {
 ScrollView::ScrollView(Size viewSize, Node* container) : mContainer(container) {
     setTouchPriority(kTouchPriority);
     setTouchEnabled(true);
-    setViewSize(viewSize);
     if (container->getParent()) container->removeFromParentAndCleanup(false);
     container->setAnchorPoint(Vec2{0, 0});
+    container->setPosition(Vec2{0, 0});
     addChild(container);
-    setContentOffset(Vec2{0, 0});
+    setViewSize(viewSize);
 }
 
 void ScrollView::setViewSize(Size size) {
     mViewSize = size;
     setContentSize(size);
+    setContentOffset(getContentOffset());
 }
 
 void ScrollView::setDirection(Direction direction) { mDirection = direction; }
@@ -60,6 +61,10 @@ void ScrollView::setContentOffset(Vec2 offset, bool animated) {
 
 Vec2 ScrollView::getContentOffset() const { return mContainer->getPosition(); }
 
+bool ScrollView::viewContains(Vec2 worldPoint) const {
+    return Rect(0, 0, mViewSize.width, mViewSize.height).containsPoint(convertToNodeSpace(worldPoint));
+}
+
 void ScrollView::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!isVisible()) return;
     AffineTransform toWorld = parentToWorld.after(nodeToParentTransform());
@@ -69,9 +74,7 @@ void ScrollView::visit(Renderer& renderer, const AffineTransform& parentToWorld)
 }
 
 bool ScrollView::touchBegan(Touch* touch) {
-    if (mTouch || !touch || !isShownOnScreen(*this)) return false;
-    if (!Rect(0, 0, mViewSize.width, mViewSize.height).containsPoint(convertToNodeSpace(touch->getLocation())))
-        return false;
+    if (mTouch || !touch || !isShownAt(*this, touch->getLocation())) return false;
     mTouch = touch;
     mContainer->stopActionByTag(kAnimationTag);
     return true;
@@ -91,6 +94,11 @@ void ScrollView::touchEnded(Touch* touch) {
 
 void ScrollView::touchCancelled(Touch* touch) {
     if (!touch || touch == mTouch.get()) mTouch = nullptr;
+}
+
+void ScrollView::onExit() {
+    mTouch = nullptr;
+    Layer::onExit();
 }
 
 }  // namespace platform

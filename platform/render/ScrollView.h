@@ -7,10 +7,11 @@
 namespace platform {
 
 // A window of view size onto a larger container node. The container sits at the content
-// offset (its anchor is set to (0, 0)) and is drawn clipped to the view rectangle. Dragging
-// a touch that begins inside the view moves it along the scroll direction; the offset is
-// always kept within its limits, so the container never leaves a gap it could cover. A
-// container smaller than the view keeps its top left at the view's top left.
+// offset (its anchor is set to (0, 0)) and is drawn clipped to the view rectangle; what is
+// clipped away takes no touches either. Dragging a touch that begins inside the view moves
+// it along the scroll direction. Setting, dragging or resizing the view keeps the offset
+// within its limits, so the container never leaves a gap it could cover; a container
+// smaller than the view keeps its top left at the view's top left.
 class ScrollView : public Layer {
 public:
     enum class Direction { Horizontal, Vertical, Both };
@@ -35,6 +36,11 @@ public:
     Vec2 getContentOffset() const;
     Vec2 minOffset() const;
     Vec2 maxOffset() const;
+    // Whether a point in world coordinates lies inside the view rectangle.
+    bool viewContains(Vec2 worldPoint) const;
+
+    // Drops a drag in progress: the touch dispatcher forgets a leaving layer's touches.
+    void onExit() override;
 
     void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
 

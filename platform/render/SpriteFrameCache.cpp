@@ -1,8 +1,11 @@
 #include "platform/render/SpriteFrameCache.h"
 
+#include <optional>
+
 #include "platform/base/Log.h"
 #include "platform/io/FileUtils.h"
 #include "platform/io/PropertyList.h"
+#include "platform/render/PlistNumber.h"
 #include "platform/render/TextureCache.h"
 
 namespace platform {
@@ -16,27 +19,29 @@ std::string folderOf(const std::string& file) {
     return slash == std::string::npos ? std::string() : file.substr(0, slash + 1);
 }
 
-// The frame an entry describes, or nullptr (logged) when its rectangle is missing or
-// does not lie inside the texture.
+// The frame an entry describes, or nullptr (logged) when its rectangle is missing, not
+// made of numbers or not inside the texture.
 SpriteFrame* frameFromEntry(const PlistValue& entry, Texture* texture, const std::string& name,
                             const std::string& sheet) {
-    for (const char* key : {"x", "y", "width", "height"}) {
-        if (!entry.find(key)) {
-            Log::debug(kTag, "frame %s in %s has no %s", name.c_str(), sheet.c_str(), key);
+    float values[4];
+    const char* keys[4] = {"x", "y", "width", "height"};
+    for (int i = 0; i < 4; ++i) {
+        std::optional<float> value = plistNumber(entry.find(keys[i]));
+        if (!value) {
+            Log::debug(kTag, "frame %s in %s has no number for %s", name.c_str(), sheet.c_str(), keys[i]);
             return nullptr;
         }
+        values[i] = *value;
     }
-    Rect rect(entry["x"].floatValue(), entry["y"].floatValue(), entry["width"].floatValue(),
-              entry["height"].floatValue());
+    Rect rect(values[0], values[1], values[2], values[3]);
     if (rect.minX() < 0 || rect.minY() < 0 || rect.size.width < 0 || rect.size.height < 0 ||
         rect.maxX() > texture->getWidth() || rect.maxY() > texture->getHeight()) {
         Log::debug(kTag, "frame %s in %s lies outside its texture", name.c_str(), sheet.c_str());
         return nullptr;
     }
-    Size original = rect.size;
-    if (entry.find("originalWidth")) original.width = entry["originalWidth"].floatValue();
-    if (entry.find("originalHeight")) original.height = entry["originalHeight"].floatValue();
-    Vec2 offset{entry["offsetX"].floatValue(), entry["offsetY"].floatValue()};
+    Size original{plistNumber(entry.find("originalWidth")).value_or(rect.size.width),
+                  plistNumber(entry.find("originalHeight")).value_or(rect.size.height)};
+    Vec2 offset{plistNumber(entry.find("offsetX")).value_or(0), plistNumber(entry.find("offsetY")).value_or(0)};
     return SpriteFrame::create(texture, rect, original, offset);
 }
 
@@ -62,6 +67,10 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet) {
     if (!texture) return false;  // the texture cache has said why
 
     const PlistValue& frames = root["frames"];
+    if (!frames.isDictionary()) {
+        Log::debug(kTag, "sprite sheet %s has no frames dictionary", sheet.c_str());
+        return false;
+    }
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const std::string& name = frames.keyAt(i);
         if (mFrames.contains(name)) continue;

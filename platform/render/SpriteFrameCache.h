@@ -41,8 +41,9 @@ public:
     static SpriteFrameCache& shared();
 
     // Adds the frames of a sheet; a sheet already loaded adds nothing. False, with one log
-    // line, when the sheet or its texture cannot be read; a frame entry lacking its
-    // rectangle is left out with one log line.
+    // line, when the sheet or its texture cannot be read or it has no frames dictionary; a
+    // frame entry whose rectangle is missing, not made of <integer> or <real> values, or
+    // not inside the texture is left out with one log line.
     bool addSpriteFramesWithFile(const std::string& sheet);
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
     // nullptr when no frame has that name.

@@ -19,7 +19,7 @@ TextureCache& TextureCache::shared() {
 
 Texture* TextureCache::addImage(const std::string& file) {
     std::string path = FileUtils::shared().fullPathForFilename(file);
-    if (Texture* known = getTexture(path)) return known;
+    if (auto known = mTextures.find(path); known != mTextures.end()) return known->second.get();
 
     std::vector<unsigned char> bytes;
     if (!FileUtils::shared().getFileData(path, bytes)) {

@@ -22,6 +22,13 @@ TEST_F(GradientLayerTest, FillsTheWindowFromStartColourAtTopToEndColourAtBottom)
         EXPECT_TRUE(v.x == 0 || v.x == 800) << v.x;
         EXPECT_EQ(v.color, v.y == 480 ? (Color4B{255, 0, 0, 255}) : (Color4B{0, 0, 255, 0})) << v.y;
     }
+
+    // The layer's own opacity fades both ends.
+    mRenderer.clear();
+    layer->setOpacity(51);
+    layer->setEndOpacity(255);
+    layer->visit(mRenderer, AffineTransform::identity());
+    for (const Vertex& v : mRenderer.draws().at(0).vertices) EXPECT_EQ(v.color.a, 51) << v.y;
 }
 
 TEST_F(GradientLayerTest, DirectionDecidesWhereEachColourLies) {

@@ -1,3 +1,6 @@
+#include <limits>
+#include <string>
+
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
@@ -82,9 +85,89 @@ TEST_F(ParticleSystemTest, EmitsForItsDurationOnly) {
     EXPECT_TRUE(system->getParticles().empty());
 }
 
-TEST_F(ParticleSystemTest, MissingFileGivesNoSystem) {
-    EXPECT_EQ(ParticleSystem::create("missing.plist"), nullptr);
-    EXPECT_EQ(mLog.lines().size(), 1u);
+TEST_F(ParticleSystemTest, DrawsEachParticleAsASquareShadedByItsAge) {
+    ParticleSystem::Config config;
+    config.maxParticles = 1;
+    config.emissionRate = 1;
+    config.life = 2;
+    config.startSize = 4;
+    config.startColor = {255, 0, 0, 255};
+    config.endColor = {0, 0, 255, 0};
+    ParticleSystem* system = ParticleSystem::createWithConfig(config);
+    system->setPosition(100, 50);
+    system->setOpacity(128);
+    system->update(1);  // born
+    system->update(1);  // half its life gone
+    system->visit(mRenderer, AffineTransform::identity());
+
+    ASSERT_EQ(mRenderer.draws().size(), 1u);
+    const RecordingRenderer::Draw& draw = mRenderer.draws()[0];
+    EXPECT_EQ(draw.texture, nullptr);
+    ASSERT_EQ(draw.vertices.size(), 4u);
+    for (const Vertex& v : draw.vertices) {
+        EXPECT_TRUE(v.x == 98 || v.x == 102) << v.x;
+        EXPECT_TRUE(v.y == 48 || v.y == 52) << v.y;
+        EXPECT_EQ(v.color, (Color4B{128, 0, 128, 64}));
+    }
+}
+
+TEST_F(ParticleSystemTest, HugeCountsAndRatesAreBounded) {
+    ParticleSystem::Config config;
+    config.maxParticles = std::numeric_limits<int>::max();
+    config.emissionRate = 1e30f;
+    config.life = 10;
+    ParticleSystem* system = ParticleSystem::createWithConfig(config);
+    EXPECT_EQ(system->getConfig().maxParticles, ParticleSystem::kMaxParticles);
+    system->update(1);
+    system->update(1);
+    EXPECT_EQ(system->getParticles().size(), static_cast<std::size_t>(ParticleSystem::kMaxParticles));
+
+    config.emissionRate = std::numeric_limits<float>::infinity();
+    system = ParticleSystem::createWithConfig(config);
+    system->update(1);
+    EXPECT_TRUE(system->getParticles().empty());
+}
+
+class ParticleFileTest : public RenderTest {
+protected:
+    std::string particleFile(const std::string& name, const std::string& root) {
+        return writeTempFile(name, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n" + root +
+                                       "\n</plist>\n");
+    }
+};
+
+TEST_F(ParticleFileTest, EntriesOfTheWrongKindKeepTheirDefaultsWithALogLineEach) {
+    ParticleSystem* system = ParticleSystem::create(particleFile(
+        "wrong.plist",
+        "<dict><key>life</key><string>long</string>"
+        "<key>speed</key><real>nan</real>"
+        "<key>emissionRate</key><real>1e40</real>"
+        "<key>maxParticles</key><real>5</real>"
+        "<key>texture</key><integer>3</integer>"
+        "<key>startColor</key><integer>7</integer>"
+        "<key>endColor</key><dict><key>r</key><integer>-20</integer><key>g</key><string>x</string></dict>"
+        "<key>gravityY</key><real>-5</real></dict>"));
+    ASSERT_NE(system, nullptr);
+    const ParticleSystem::Config& read = system->getConfig();
+    const ParticleSystem::Config defaults;
+    EXPECT_EQ(read.life, defaults.life);
+    EXPECT_EQ(read.speed, defaults.speed);
+    EXPECT_EQ(read.emissionRate, defaults.emissionRate);
+    EXPECT_EQ(read.maxParticles, defaults.maxParticles);
+    EXPECT_EQ(read.texture, "");
+    EXPECT_EQ(read.startColor, defaults.startColor);
+    EXPECT_EQ(read.endColor, (Color4B{0, 255, 255, 255}));
+    EXPECT_EQ(read.gravity, (Vec2{0, -5}));
+    EXPECT_EQ(mLog.lines().size(), 7u);
+}
+
+TEST_F(ParticleFileTest, UnreadableFileGivesNoSystemAndOneLogLine) {
+    for (const std::string& file : {std::string("missing.plist"), particleFile("array.plist", "<array/>")}) {
+        SCOPED_TRACE(file);
+        mLog.clear();
+        EXPECT_EQ(ParticleSystem::create(file), nullptr);
+        EXPECT_EQ(mLog.lines().size(), 1u);
+    }
 }
 
 }  // namespace

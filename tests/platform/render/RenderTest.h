@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/backends/headless/RecordingRenderer.h"
 #include "platform/backends/sdl/SdlImageDecoder.h"
@@ -10,6 +14,7 @@
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/render/TextureCache.h"
 #include "support/HeadlessTest.h"
+#include "support/TempPath.h"
 
 namespace render_tests {
 
@@ -32,10 +37,26 @@ protected:
         TextureCache::shared().removeAllTextures();
         TextureCache::shared().setDecoder(nullptr);
         FileUtils::shared().reset();
+        for (const std::string& path : mTempFiles) std::remove(path.c_str());
         HeadlessTest::TearDown();
     }
 
     static std::string fixture(const std::string& name) { return ZUKDAX_FIXTURES "/render/" + name; }
+
+    static std::string fixtureBytes(const std::string& name) {
+        std::ifstream file(fixture(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
+    // Writes a file in the test's temporary folder, removed again after the test.
+    std::string writeTempFile(const std::string& name, const std::string& contents) {
+        std::string path = support::tempPath(name);
+        std::ofstream(path, std::ios::binary) << contents;
+        mTempFiles.push_back(path);
+        return path;
+    }
+
+    std::vector<std::string> mTempFiles;
 
     SdlImageDecoder mDecoder;
     RecordingLogSink mLog;

@@ -54,10 +54,53 @@ TEST_F(SpriteFrameCacheTest, NameAlreadyCachedKeepsItsFirstFrame) {
     EXPECT_EQ(cache.getSpriteFrame("yellow")->getTexture(), cache.getSpriteFrame("red")->getTexture());
 }
 
-TEST_F(SpriteFrameCacheTest, MissingSheetAddsNothingAndLogsOneLine) {
-    EXPECT_FALSE(SpriteFrameCache::shared().addSpriteFramesWithFile("missing.plist"));
-    EXPECT_EQ(SpriteFrameCache::shared().size(), 0u);
-    EXPECT_EQ(mLog.lines().size(), 1u);
+// A sheet on a copy of sheet.png (16 x 8), both in the test's temporary folder.
+class SheetFileTest : public RenderTest {
+protected:
+    std::string sheet(const std::string& name, const std::string& entries) {
+        std::string texture = writeTempFile("sheet.png", fixtureBytes("sheet.png"));
+        texture = texture.substr(texture.rfind('/') + 1);
+        return writeTempFile(name, "<plist version=\"1.0\"><dict><key>texture</key><string>" + texture +
+                                       "</string>" + entries + "</dict></plist>");
+    }
+
+    static std::string frame(const std::string& name, const std::string& x, const std::string& width) {
+        return "<key>" + name + "</key><dict><key>x</key>" + x + "<key>y</key><integer>0</integer><key>width</key>" +
+               width + "<key>height</key><integer>4</integer></dict>";
+    }
+};
+
+TEST_F(SheetFileTest, EntriesThatAreNoRectangleInsideTheTextureAreLeftOutWithALogLineEach) {
+    const std::string four = "<integer>4</integer>";
+    std::string file = sheet("frames.plist", "<key>frames</key><dict>" + frame("good", "<real>0</real>", four) +
+                                                 frame("text", "<string>0</string>", four) +
+                                                 frame("nan", "<integer>0</integer>", "<real>nan</real>") +
+                                                 frame("outside", "<integer>14</integer>", four) +
+                                                 "<key>flat</key><string>0 0 4 4</string></dict>");
+    ASSERT_TRUE(SpriteFrameCache::shared().addSpriteFramesWithFile(file));
+    EXPECT_EQ(SpriteFrameCache::shared().size(), 1u);
+    ASSERT_NE(SpriteFrameCache::shared().getSpriteFrame("good"), nullptr);
+    EXPECT_EQ(SpriteFrameCache::shared().getSpriteFrame("good")->getRect(), Rect(0, 0, 4, 4));
+    EXPECT_EQ(mLog.lines().size(), 4u);
+}
+
+TEST_F(SheetFileTest, SheetMissingItsPartsAddsNothingAndLogsOneLine) {
+    struct Case {
+        const char* what;
+        std::string file;
+    };
+    for (const Case& c : {
+             Case{"no file", "missing.plist"},
+             Case{"no frames", sheet("noframes.plist", "")},
+             Case{"frames not a dictionary", sheet("array.plist", "<key>frames</key><array/>")},
+             Case{"no texture", writeTempFile("notexture.plist", "<plist version=\"1.0\"><dict/></plist>")},
+         }) {
+        SCOPED_TRACE(c.what);
+        mLog.clear();
+        EXPECT_FALSE(SpriteFrameCache::shared().addSpriteFramesWithFile(c.file));
+        EXPECT_EQ(SpriteFrameCache::shared().size(), 0u);
+        EXPECT_EQ(mLog.lines().size(), 1u);
+    }
 }
 
 }  // namespace

@@ -67,14 +67,18 @@ TEST_F(BitmapFontTest, ParseRefusesWhatCannotBeDrawn) {
         EXPECT_FALSE(error.empty());
     }
 
+    // Odd but readable: CRLF ends, blank lines, tabs, fields with no value, unknown tags and
+    // fields, a quote left open at the very end.
     std::string error;
     RefPtr<BitmapFont> font = BitmapFont::parse(
-        "info face=\"With Blanks\" size=10\r\n" + common + page +
-            "char id=233 x=1 y=2 width=3 height=4 xoffset=0 yoffset=0 xadvance=5 page=0\r\nunknown tag=1\n",
+        "info face=\"With Blanks\" size=10 bold\r\n" + common + page + "\n \t \nchars count=1\n" +
+            "char\tid=233\tx=1 y=2 width=3 height=4 xoffset=0 yoffset=0 xadvance=5 page=0 chnl=15\r\n" +
+            "unknown tag=1\nkerning first=233 second=233 amount=-1\ninfo face=\"unclosed",
         error);
     ASSERT_NE(font, nullptr) << error;
     ASSERT_NE(font->glyph(U'\u00e9'), nullptr);
     EXPECT_EQ(font->glyph(U'\u00e9')->xAdvance, 5);
+    EXPECT_EQ(font->kerning(U'\u00e9', U'\u00e9'), -1);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "platform/render/ControlButton.h"
+#include "platform/scene/Touch.h"
 #include "tests/platform/widgets/WidgetTest.h"
 
 namespace widgets {
@@ -72,6 +73,48 @@ TEST_F(ControlButtonTest, CancelWithNoTouchLetsGoAndSendsTouchCancel) {
     button->touchCancelled(nullptr);
     touchUp(kInside);
     EXPECT_EQ(recorder->events, (std::vector<unsigned int>{1, 128}));
+}
+
+TEST_F(ControlButtonTest, TouchEventsOutOfOrderSendNothingMore) {
+    enum Step { Began, Moved, Ended, Cancelled };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        std::vector<unsigned int> events;
+    };
+    // As code might hand them over directly: a touch at the button's centre.
+    RefPtr<Touch> touch = adopt(new Touch(5, kInside, Vec2{100, 100}));
+    for (const Case& c : {
+             Case{"move and end with no touch down", {Moved, Ended}, {}},
+             Case{"end twice", {Began, Ended, Ended}, {1, 32}},
+             Case{"cancel after the end", {Began, Ended, Cancelled}, {1, 32}},
+             Case{"end after the cancel", {Began, Cancelled, Ended}, {1, 128}},
+             Case{"cancel with nothing pressed", {Cancelled}, {}},
+         }) {
+        SCOPED_TRACE(c.what);
+        recorder->events.clear();
+        for (Step step : c.steps) {
+            if (step == Began) button->touchBegan(touch.get());
+            if (step == Moved) button->touchMoved(touch.get());
+            if (step == Ended) button->touchEnded(touch.get());
+            if (step == Cancelled) button->touchCancelled(touch.get());
+        }
+        EXPECT_EQ(recorder->events, c.events);
+        EXPECT_FALSE(button->isHighlighted());
+    }
+}
+
+TEST_F(ControlButtonTest, LeavingTheScreenMidTouchLetsGoWithoutSending) {
+    RefPtr<ControlButton> kept(button);
+    touchDown(kInside);
+    button->removeFromParent();
+    EXPECT_FALSE(button->isHighlighted());
+    touchUp(kInside);  // the dispatcher has forgotten the button's touch
+    EXPECT_EQ(recorder->events, (std::vector<unsigned int>{1}));
+
+    scene->addChild(button);
+    tap(kInside);
+    EXPECT_EQ(recorder->events, (std::vector<unsigned int>{1, 1, 32}));
 }
 
 TEST_F(ControlButtonTest, DisabledOrHiddenButtonIgnoresTouches) {

@@ -52,5 +52,53 @@ TEST_F(MenuTest, ItemCallsItsTargetWhenATouchEndsOnIt) {
     }
 }
 
+// An item of a plain 100x40 label centred at world (200, 200): view pixels (150..250, 260..300).
+class MenuItemTest : public WidgetTest {
+protected:
+    void SetUp() override {
+        WidgetTest::SetUp();
+        scene = runScene();
+        label = Node::create();
+        label->setContentSize(Size{100, 40});
+        item = MenuItemLabel::create(label, recorder.get(), handler<SenderHandler>(&Recorder::onActivated));
+        item->setPosition(200, 200);
+        menu = Menu::create({item});
+        scene->addChild(menu);
+    }
+
+    Scene* scene = nullptr;
+    Node* label = nullptr;
+    MenuItemLabel* item = nullptr;
+    Menu* menu = nullptr;
+    RefPtr<Recorder> recorder = adopt(new Recorder);
+};
+
+TEST_F(MenuItemTest, LeavingTheScreenMidTouchDropsIt) {
+    RefPtr<Menu> kept(menu);
+    touchDown(Vec2{200, 280});
+    EXPECT_TRUE(item->isSelected());
+    menu->removeFromParent();
+    EXPECT_FALSE(item->isSelected());
+    touchUp(Vec2{200, 280});  // the dispatcher has forgotten the menu's touch
+    EXPECT_TRUE(recorder->senders.empty());
+
+    scene->addChild(menu);
+    tap(Vec2{200, 280});
+    EXPECT_EQ(recorder->senders.size(), 1u);
+}
+
+TEST_F(MenuItemTest, ItemFollowsItsLabelsSize) {
+    label->setContentSize(Size{200, 40});  // as a label given a longer text
+    tap(Vec2{280, 280});                   // beyond the old width
+    EXPECT_EQ(recorder->senders.size(), 1u);
+    EXPECT_EQ(item->getContentSize(), (Size{200, 40}));
+
+    label->setContentSize(Size{60, 40});
+    scene->visit(mRenderer, AffineTransform::identity());
+    EXPECT_EQ(item->getContentSize(), (Size{60, 40}));
+    tap(Vec2{240, 280});
+    EXPECT_EQ(recorder->senders.size(), 1u);
+}
+
 }  // namespace
 }  // namespace widgets

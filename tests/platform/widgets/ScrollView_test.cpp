@@ -1,3 +1,7 @@
+#include "platform/base/AutoreleasePool.h"
+#include "platform/render/ControlButton.h"
+#include "platform/render/Menu.h"
+#include "platform/render/MenuItemLabel.h"
 #include "platform/render/ScrollView.h"
 #include "platform/render/Sprite.h"
 #include "tests/platform/widgets/WidgetTest.h"
@@ -40,6 +44,12 @@ TEST_F(ScrollViewTest, OffsetStaysWithinItsLimits) {
         EXPECT_EQ(content->getPosition(), c.kept);
     }
 
+    // A view grown past the content's end pulls the offset back within the new limits.
+    view->setContentOffset(Vec2{0, -200});
+    view->setViewSize(Size{100, 250});
+    EXPECT_EQ(view->getContentOffset(), (Vec2{0, -50}));
+    view->setViewSize(Size{100, 100});
+
     // A container smaller than the view sits at its top left whatever is asked.
     content->setContentSize(Size{40, 60});
     view->setContentOffset(Vec2{20, -20});
@@ -60,6 +70,60 @@ TEST_F(ScrollViewTest, DraggingInsideTheViewScrollsAlongItsDirection) {
     touchMove(Vec2{300, 450});
     touchUp(Vec2{300, 450});
     EXPECT_EQ(view->getContentOffset(), (Vec2{0, 0}));
+}
+
+TEST_F(ScrollViewTest, LeavingTheScreenMidDragDropsTheDrag) {
+    RefPtr<ScrollView> kept(view);
+    view->setContentOffset(Vec2{0, -200});
+    touchDown(Vec2{100, 400});
+    view->removeFromParent();
+    touchUp(Vec2{100, 400});  // the dispatcher has forgotten the view's touch
+    scene->addChild(view);
+
+    touchDown(Vec2{100, 400});
+    touchMove(Vec2{100, 370});
+    EXPECT_EQ(view->getContentOffset(), (Vec2{0, -170}));
+
+    // The container taken out mid-drag stays the view's own until the view goes.
+    content->removeFromParent();
+    AutoreleasePool::shared().drain();
+    touchMove(Vec2{100, 340});
+    touchUp(Vec2{100, 340});
+    EXPECT_EQ(view->getContainer(), content);
+    EXPECT_EQ(view->getContentOffset(), (Vec2{0, -140}));
+}
+
+TEST_F(ScrollViewTest, ContentScrolledOutOfTheViewTakesNoTouches) {
+    auto buttonEvents = adopt(new Recorder);
+    auto itemCalls = adopt(new Recorder);
+    // Side by side in the container's upper part, above the view while the offset is 0.
+    ControlButton* button = ControlButton::create(nullptr, patch(40, 20));
+    button->setPosition(70, 250);
+    button->addTarget(buttonEvents.get(), handler<ControlHandler>(&Recorder::onControlEvent),
+                      ControlEvent::TouchUpInside);
+    Node* label = Node::create();
+    label->setContentSize(Size{30, 20});
+    MenuItemLabel* item = MenuItemLabel::create(label, itemCalls.get(), handler<SenderHandler>(&Recorder::onActivated));
+    item->setPosition(20, 250);
+    content->addChild(button);
+    content->addChild(Menu::create({item}));
+
+    // World y 300 lies above the view (50..150) until the content is scrolled down by 200.
+    struct Case {
+        float offset;
+        float viewY;
+        std::size_t calls;
+    };
+    for (const Case& c : {Case{0, 180, 0}, Case{-200, 380, 1}}) {
+        SCOPED_TRACE(c.offset);
+        view->setContentOffset(Vec2{0, c.offset});
+        buttonEvents->events.clear();
+        itemCalls->senders.clear();
+        tap(Vec2{120, c.viewY});
+        tap(Vec2{70, c.viewY});
+        EXPECT_EQ(buttonEvents->events.size(), c.calls);
+        EXPECT_EQ(itemCalls->senders.size(), c.calls);
+    }
 }
 
 TEST_F(ScrollViewTest, AnimatedOffsetGlidesThere) {

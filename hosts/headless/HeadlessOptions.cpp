@@ -31,9 +31,8 @@ struct Flag {
 };
 
 constexpr Flag kFlags[] = {
-    {"--demo", false}, {"--log", false},   {"--help", false},      {"--frames", true},
-    {"--size", true},  {"--seed", true},   {"--assets", true},     {"--tap", true},
-    {"--key", true},   {"--script", true}, {"--screenshot", true},
+    {"--log", false},  {"--help", false}, {"--frames", true}, {"--size", true},   {"--seed", true},
+    {"--assets", true}, {"--tap", true},  {"--key", true},    {"--script", true}, {"--screenshot", true},
 };
 
 const Flag* findFlag(std::string_view name) {
@@ -188,7 +187,7 @@ std::optional<HeadlessOptions> HeadlessOptions::parse(std::span<const std::strin
 }
 
 const char* HeadlessOptions::usage() {
-    return "usage: zukdax-headless [--demo] [--frames N] [--size WxH] [--seed N] [--assets DIR]\n"
+    return "usage: zukdax-headless [--frames N] [--size WxH] [--seed N] [--assets DIR]\n"
            "                       [--tap FRAME:X,Y] [--key FRAME:CODE] [--screenshot FRAME:PATH]\n"
            "                       [--script FILE] [--log]\n"
            "Runs the demo scene with no window, one fixed frame interval at a time, and reports\n"

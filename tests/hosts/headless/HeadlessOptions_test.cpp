@@ -25,7 +25,7 @@ TEST(HeadlessOptionsTest, DefaultsAndEveryFlag) {
     EXPECT_EQ(none->assets, "/default/assets");
 
     std::optional<HeadlessOptions> all =
-        parse({"--demo", "--frames", "90", "--size=1024x600", "--seed", "-7", "--assets", "/a", "--tap", "3:10.5,20",
+        parse({"--frames", "90", "--size=1024x600", "--seed", "-7", "--assets", "/a", "--tap", "3:10.5,20",
                "--key=4:51", "--key", "5:99", "--screenshot", "6:out/shot one.png"},
               error);
     ASSERT_TRUE(all) << error;

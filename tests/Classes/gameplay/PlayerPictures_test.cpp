@@ -41,13 +41,14 @@ protected:
         PlayerTest::TearDown();
     }
 
-    // The colour at a point of the world (origin bottom left), after saving the picture.
+    // The colour at a point of the world (origin bottom left).
     Color4B At(float x, float y) const { return mTarget->pixel(static_cast<int>(x), 480 - static_cast<int>(y)); }
 
     void Shot(const char* name) {
         stepFrames(1);
-        if (const char* folder = std::getenv("ZUKDAX_PLAYER_SHOTS"))
+        if (const char* folder = std::getenv("ZUKDAX_PLAYER_SHOTS")) {
             EXPECT_TRUE(mTarget->savePng(std::string(folder) + "/" + name + ".png"));
+        }
     }
 
     static bool Near(Color4B a, Color4B b) {

@@ -6,14 +6,14 @@
 #include "YIVExtensions/YIVCommon/HandSet/TabIndex.h"
 #include "YIVExtensions/YIVCommon/Screens/BaseScene.h"
 #include "YIVExtensions/YIVCommon/Textbox/CCText.h"
-#include "platform/actions/Animate.h"
 #include "platform/base/Log.h"
 #include "platform/io/PropertyList.h"
-#include "platform/render/ControlButton.h"
-#include "platform/render/ControlEvent.h"
-#include "platform/render/ScrollView.h"
+#include "platform/render/Animate.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrameCache.h"
+#include "platform/widgets/ControlButton.h"
+#include "platform/widgets/ControlEvent.h"
+#include "platform/widgets/ScrollView.h"
 
 using platform::ControlButton;
 using platform::Node;

@@ -1,6 +1,6 @@
-#include "platform/render/ShownOnScreen.h"
+#include "platform/widgets/ShownOnScreen.h"
 
-#include "platform/render/ScrollView.h"
+#include "platform/widgets/ScrollView.h"
 
 namespace platform {
 

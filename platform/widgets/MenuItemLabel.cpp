@@ -1,4 +1,4 @@
-#include "platform/render/MenuItemLabel.h"
+#include "platform/widgets/MenuItemLabel.h"
 
 namespace platform {
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "hosts/demo/DemoLayer.h"
-#include "platform/backends/headless/RecordingAudioEngine.h"
 #include "platform/backends/sdl/SdlOffscreenTarget.h"
 #include "platform/backends/sdl/SdlPlatform.h"
 #include "platform/backends/sdl/SdlRenderer.h"
@@ -18,6 +17,7 @@
 #include "platform/scene/GLView.h"
 #include "platform/scene/Scene.h"
 #include "support/HeadlessTest.h"
+#include "support/RecordingAudioEngine.h"
 #include "support/TempPath.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "platform/actions/ActionManager.h"
+#include "platform/scene/ActionManager.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "platform/actions/Action.h"
 #include "platform/base/RefPtr.h"
+#include "platform/scene/Action.h"
 #include "platform/scene/Node.h"
 
 namespace platform {

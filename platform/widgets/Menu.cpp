@@ -1,7 +1,7 @@
-#include "platform/render/Menu.h"
+#include "platform/widgets/Menu.h"
 
-#include "platform/render/ShownOnScreen.h"
 #include "platform/scene/Touch.h"
+#include "platform/widgets/ShownOnScreen.h"
 
 namespace platform {
 

@@ -3,8 +3,8 @@
 #include <initializer_list>
 
 #include "platform/base/RefPtr.h"
-#include "platform/render/MenuItemLabel.h"
 #include "platform/scene/Layer.h"
+#include "platform/widgets/MenuItemLabel.h"
 
 namespace platform {
 

@@ -1,12 +1,30 @@
 #include <functional>
 #include <utility>
 
-#include "tests/platform/actions/ActionsFixture.h"
+#include "platform/base/RefPtr.h"
+#include "platform/scene/Action.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "support/HeadlessTest.h"
 
-namespace actions_test {
 namespace {
 
 using namespace platform;
+
+// A node inside the running scene, so its actions run with the director's frames.
+class ActionManagerTest : public support::HeadlessTest {
+protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        Director::shared().runWithScene(Scene::create());
+        stepFrames(1);
+        node = Node::create();
+        Director::shared().getRunningScene()->addChild(node);
+    }
+
+    Node* node = nullptr;  // owned by the scene
+};
 
 // A never-ending action that counts its steps.
 struct Endless : Action {
@@ -33,7 +51,7 @@ struct HandsOver : Endless {
     Endless* next = nullptr;
 };
 
-TEST_F(ActionsFixture, AStopThatStartsAnActionOnItsTargetKeepsTheManagerSound) {
+TEST_F(ActionManagerTest, AStopThatStartsAnActionOnItsTargetKeepsTheManagerSound) {
     struct Way {
         const char* name;
         std::function<void(Node*, Action*)> stop;
@@ -49,7 +67,7 @@ TEST_F(ActionsFixture, AStopThatStartsAnActionOnItsTargetKeepsTheManagerSound) {
         Action* first = node->runAction(HandsOver::make(next));
         first->setTag(9);
         way.stop(node, first);  // the sanitizers catch the list changed under the removal
-        frames(2, 0.1f);
+        stepFrames(2);
         EXPECT_EQ(next->steps, 2);
         EXPECT_EQ(node->numberOfRunningActions(), 1u);
         node->stopAllActions();
@@ -57,4 +75,3 @@ TEST_F(ActionsFixture, AStopThatStartsAnActionOnItsTargetKeepsTheManagerSound) {
 }
 
 }  // namespace
-}  // namespace actions_test

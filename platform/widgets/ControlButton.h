@@ -5,10 +5,10 @@
 
 #include "platform/base/Handlers.h"
 #include "platform/base/RefPtr.h"
-#include "platform/render/ControlEvent.h"
 #include "platform/render/NinePatchSprite.h"
 #include "platform/render/SpriteFrame.h"
 #include "platform/scene/Layer.h"
+#include "platform/widgets/ControlEvent.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/backends/headless/RecordingMessageBox.h"
+#include "support/RecordingMessageBox.h"
 
 namespace platform {
 

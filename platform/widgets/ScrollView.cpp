@@ -1,10 +1,10 @@
-#include "platform/render/ScrollView.h"
+#include "platform/widgets/ScrollView.h"
 
 #include <algorithm>
 
 #include "platform/actions/MoveTo.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/ShownOnScreen.h"
+#include "platform/widgets/ShownOnScreen.h"
 
 namespace platform {
 

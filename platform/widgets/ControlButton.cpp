@@ -1,9 +1,9 @@
-#include "platform/render/ControlButton.h"
+#include "platform/widgets/ControlButton.h"
 
 #include <algorithm>
 
-#include "platform/render/ShownOnScreen.h"
 #include "platform/scene/Touch.h"
+#include "platform/widgets/ShownOnScreen.h"
 
 namespace platform {
 

@@ -1,12 +1,12 @@
 #include "platform/render/SystemFontLabel.h"
-#include "tests/platform/widgets/WidgetTest.h"
+#include "tests/platform/render/TextTest.h"
 
-namespace widgets {
+namespace render_tests {
 namespace {
 
 constexpr float kSize = 20;
 
-class SystemFontLabelTest : public WidgetTest {
+class SystemFontLabelTest : public TextTest {
 protected:
     float width(const std::string& text) { return mFonts.measure("Arial", kSize, text); }
     float lineHeight() { return mFonts.lineHeight("Arial", kSize); }
@@ -194,4 +194,4 @@ TEST_F(SystemFontLabelTest, NoFaceOrNoBackendLeavesTheLabelEmptyAndSaysSoOnce) {
 }
 
 }  // namespace
-}  // namespace widgets
+}  // namespace render_tests

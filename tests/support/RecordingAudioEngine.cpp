@@ -1,4 +1,4 @@
-#include "platform/backends/headless/RecordingAudioEngine.h"
+#include "support/RecordingAudioEngine.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/backends/headless/RecordingMessageBox.h"
 #include "platform/base/MessageBox.h"
+#include "support/RecordingMessageBox.h"
 
 namespace {
 

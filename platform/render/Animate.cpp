@@ -1,4 +1,4 @@
-#include "platform/actions/Animate.h"
+#include "platform/render/Animate.h"
 
 #include <algorithm>
 #include <cmath>

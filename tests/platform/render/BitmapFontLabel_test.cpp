@@ -1,10 +1,10 @@
 #include "platform/render/BitmapFontLabel.h"
-#include "tests/platform/widgets/WidgetTest.h"
+#include "tests/platform/render/TextTest.h"
 
-namespace widgets {
+namespace render_tests {
 namespace {
 
-using BitmapFontLabelTest = WidgetTest;
+using BitmapFontLabelTest = TextTest;
 
 // The bottom-left corner of every glyph quad the label draws, in its own coordinates.
 std::vector<Vec2> drawnQuads(BitmapFontLabel* label, RecordingRenderer& renderer) {
@@ -93,4 +93,4 @@ TEST_F(BitmapFontLabelTest, MissingFontGivesAnEmptyLabel) {
 }
 
 }  // namespace
-}  // namespace widgets
+}  // namespace render_tests

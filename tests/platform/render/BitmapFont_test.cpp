@@ -1,10 +1,10 @@
 #include "platform/render/BitmapFont.h"
-#include "tests/platform/widgets/WidgetTest.h"
+#include "tests/platform/render/TextTest.h"
 
-namespace widgets {
+namespace render_tests {
 namespace {
 
-using BitmapFontTest = WidgetTest;
+using BitmapFontTest = TextTest;
 
 TEST_F(BitmapFontTest, ReadsMetricsGlyphsKerningAndPagesOnce) {
     BitmapFont* font = BitmapFont::fontForFile("tiny.fnt");
@@ -82,4 +82,4 @@ TEST_F(BitmapFontTest, ParseRefusesWhatCannotBeDrawn) {
 }
 
 }  // namespace
-}  // namespace widgets
+}  // namespace render_tests

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/backends/headless/RecordingMessageBox.h"
 #include "platform/backends/sdl/SdlMessageBox.h"
 #include "platform/base/MessageBox.h"
+#include "support/RecordingMessageBox.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/backends/headless/RecordingRenderer.h"
+#include "support/RecordingRenderer.h"
 
 #include <algorithm>
 

@@ -7,9 +7,9 @@
 
 #include "YIVExtensions/YIVCommon/Textbox/DataCache.h"
 #include "YIVExtensions/YIVCommon/Textbox/FormattingCache.h"
-#include "platform/backends/headless/RecordingRenderer.h"
 #include "platform/base/AffineTransform.h"
 #include "platform/render/SpriteFrameCache.h"
+#include "support/RecordingRenderer.h"
 #include "tests/YIVExtensions/Textbox/TextboxTest.h"
 
 namespace textbox {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "YIVExtensions/YIVCommon/Textbox/TextCache.h"
-#include "platform/backends/headless/RecordingMessageBox.h"
 #include "platform/backends/sdl/SdlFontBackend.h"
 #include "platform/backends/sdl/SdlImageDecoder.h"
 #include "platform/base/RecordingLogSink.h"
@@ -11,6 +10,7 @@
 #include "platform/render/FontMetrics.h"
 #include "platform/render/TextureCache.h"
 #include "support/HeadlessTest.h"
+#include "support/RecordingMessageBox.h"
 
 namespace textbox {
 

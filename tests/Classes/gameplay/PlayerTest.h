@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "PlayerTestWorld.h"
-#include "platform/backends/headless/RecordingAudioEngine.h"
-#include "platform/backends/headless/RecordingMessageBox.h"
 #include "platform/backends/sdl/SdlImageDecoder.h"
 #include "platform/base/RecordingLogSink.h"
 #include "support/HeadlessTest.h"
+#include "support/RecordingAudioEngine.h"
+#include "support/RecordingMessageBox.h"
 
 // The player running in the test world on the fixture sheets, with the animations it plays
 // in the cache: run, dust and idle eyes loop on; the jump animations last 0.4 s, so a rise

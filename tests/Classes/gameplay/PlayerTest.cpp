@@ -43,11 +43,15 @@ void PlayerTest::CacheAnimations() {
     CacheAnimation("k4vfgameover", {"over"}, 10);
 }
 
+void PlayerTest::LoadArt() {
+    FileUtils::shared().setSearchRoot(ZUKDAX_FIXTURES "/gameplay");
+    CacheAnimations();
+}
+
 void PlayerTest::SetUp() {
     HeadlessTest::SetUp();
-    FileUtils::shared().setSearchRoot(ZUKDAX_FIXTURES "/gameplay");
     TextureCache::shared().setDecoder(&mDecoder);
-    CacheAnimations();
+    LoadArt();
     Scene* scene = Scene::create();
     world = PlayerTestWorld::create();
     ASSERT_TRUE(world->mCharacterBatch && world->mLevelBatch);

@@ -27,6 +27,8 @@ protected:
     static void CacheAnimation(const std::string& name, const std::vector<std::string>& frames, float units,
                                int loops = 1);
     static void CacheAnimations();
+    // Where the sprites and animations come from: the fixture sheets and the animations above.
+    virtual void LoadArt();
 
     void StepSeconds(float seconds) { stepFrames(static_cast<int>(seconds * 60 + 0.5f)); }
 

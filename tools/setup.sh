@@ -11,6 +11,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless
   python3 python3-pil python3-fonttools sox lame
+  clang libclang-rt-14-dev
+  xvfb xauth xdotool libx11-dev
 )
 
 missing=()

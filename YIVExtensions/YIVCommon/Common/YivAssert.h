@@ -1,7 +1,5 @@
 #pragma once
 
-#include <source_location>
-
 namespace yiv {
 
 // The framework's and the game's check for programming errors: when `failed` holds, a
@@ -10,8 +8,9 @@ namespace yiv {
 // on; callers use the result to leave the faulty call without doing harm.
 class YivAssert {
 public:
-    static bool check(bool failed, const char* source, const char* function,
-                      std::source_location where = std::source_location::current());
+    // `line` is the caller's by default (clang 14 with the standard library of Debian 12 has
+    // no std::source_location, but both compilers give __builtin_LINE).
+    static bool check(bool failed, const char* source, const char* function, int line = __builtin_LINE());
 };
 
 }  // namespace yiv

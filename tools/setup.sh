@@ -10,7 +10,7 @@ packages=(
   libfontconfig-dev fonts-liberation fonts-dejavu-core fonts-wqy-zenhei
   libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless
-  python3 python3-pil python3-fonttools sox lame
+  python3 python3-pil python3-fonttools python3-cairo sox lame
 )
 
 missing=()

@@ -6,7 +6,7 @@
 #include "AnimationFiles.h"
 #include "LayoutFile.h"
 #include "SheetFrames.h"
-#include "TabFile.h"
+#include "TabFileCheck.h"
 #include "TextTables.h"
 #include "TuningFiles.h"
 #include "gameplay/Tract.h"
@@ -76,7 +76,7 @@ void ResourceSetCheck::run() {
         for (const std::string& name : group.names)
             if (name != "-" && !names.count(name)) problem(group.layouts.front(), "no entry registers \"" + name + "\"");
     }
-    for (const auto& [tab, layout] : mRequired.tabs) TabFile::check(mSet, tab, buttons[layout], mProblems);
+    for (const auto& [tab, layout] : mRequired.tabs) TabFileCheck::check(mSet, tab, buttons[layout], mProblems);
 
     std::vector<std::string> all = sheets.loaded();
     for (const RequiredNames::Named& frame : mRequired.frames)

@@ -8,37 +8,24 @@
 
 namespace assetcheck {
 
-// The three text tables of one language, read as the text caches read them: every entry
-// that the caches would report or leave out is a problem; then every text id the layouts
-// use must resolve to words and a way of drawing them that the text box can show: a
-// system font that is installed, a bitmap font that loads, a picture that exists.
+// The three text tables of one language, loaded by the framework's own text caches: every
+// entry they report in a message box is a problem of its table. Then every text id the
+// layouts use must resolve to words and a way of drawing them that the text box can show:
+// an installed system font, a bitmap font that loads, a picture that exists.
 class TextTables {
 public:
-    TextTables(const std::string& set, const std::string& language, SheetFrames& sheets, Problems& problems);
+    TextTables(const std::string& set, const std::string& language, SheetFrames& sheets, Problems& problems)
+        : mSet(set), mLanguage(language), mSheets(sheets), mProblems(problems) {}
 
     // Text ids with the layout that uses each.
     void resolve(const std::map<std::string, std::string>& textIds);
 
 private:
-    struct Entry {
-        std::string type, text, font;
-        float size = 1;
-    };
-    struct Text {
-        std::string data, formatting;
-    };
-
-    void readData();
-    void readFormatting();
-    void readStrings();
-    std::string label(const std::string& file) const;
-    void checkDrawable(const std::string& id, const Entry& data, const Entry& format, const std::string& file);
+    std::string label(std::string file) const;
 
     std::string mSet, mLanguage;
     SheetFrames& mSheets;
     Problems& mProblems;
-    std::map<std::string, Entry> mData, mFormatting;
-    std::map<std::string, Text> mStrings;
 };
 
 }  // namespace assetcheck

@@ -13,7 +13,6 @@ FONTS["ZH"] = "WenQuanYi Zen Hei"
 
 # Text styles: font size in points at the 800x480 set; other sets scale it with their height.
 STYLES = {
-    "f_title": 46,
     "f_heading": 34,
     "f_body": 22,
     "f_small": 16,
@@ -22,7 +21,6 @@ STYLES = {
 # text id: (data id, style, alignment)
 STRINGS = {
     "txt_loading": ("d_loading", "f_heading", "CenterMiddle"),
-    "txt_title": ("d_title", "f_title", "CenterMiddle"),
     "txt_tagline": ("d_tagline", "f_body", "CenterMiddle"),
     "txt_paused": ("d_paused", "f_heading", "CenterMiddle"),
     "txt_gameover": ("d_gameover", "f_heading", "CenterMiddle"),
@@ -36,10 +34,6 @@ WORDS = {
     "d_loading": {
         "EN": "Loading…", "ZH": "加载中…", "FR": "Chargement…", "IT": "Caricamento…",
         "DE": "Wird geladen…", "ES": "Cargando…", "RU": "Загрузка…",
-    },
-    "d_title": {
-        "EN": "Zuk & Dax", "ZH": "祖克和达克斯", "FR": "Zuk & Dax", "IT": "Zuk & Dax",
-        "DE": "Zuk & Dax", "ES": "Zuk & Dax", "RU": "Зук и Дакс",
     },
     "d_tagline": {
         "EN": "Jump together, split apart!",

@@ -1,10 +1,9 @@
-#include "TabFile.h"
+#include "TabFileCheck.h"
 
 #include <array>
-#include <cstdlib>
 #include <map>
-#include <sstream>
 
+#include "HandSet/TabFile.h"
 #include "platform/io/FileUtils.h"
 #include "platform/io/PropertyList.h"
 
@@ -12,22 +11,11 @@ namespace assetcheck {
 
 namespace {
 
-// Own, up, down, left, right, as the navigation reads them: empty fields skipped, missing
-// numbers 0, anything after the fifth ignored.
-std::array<int, 5> tabNumbers(const std::string& text) {
-    std::array<int, 5> numbers{};
-    std::istringstream in(text);
-    std::size_t count = 0;
-    for (std::string field; count < numbers.size() && std::getline(in, field, ',');)
-        if (!field.empty()) numbers[count++] = std::atoi(field.c_str());
-    return numbers;
-}
-
 const char* const kDirections[] = {"", "up", "down", "left", "right"};
 
 }  // namespace
 
-void TabFile::check(const std::string& set, const std::string& file, const std::set<std::string>& buttons,
+void TabFileCheck::check(const std::string& set, const std::string& file, const std::set<std::string>& buttons,
                     Problems& problems) {
     const std::string label = set + "/" + file;
     if (!platform::FileUtils::shared().isFileExist(file)) return;  // reported with the fixed names
@@ -39,7 +27,7 @@ void TabFile::check(const std::string& set, const std::string& file, const std::
     std::map<int, std::string> byNumber;
     for (std::size_t i = 0; i < tabs.size(); ++i) {
         const std::string& name = tabs.keyAt(i);
-        std::array<int, 5> numbers = tabNumbers(tabs.at(i)["TabIndex"].text());
+        std::array<int, 5> numbers = ::TabFile::ParseNumbers(tabs.at(i)["TabIndex"].text());
         if (!buttons.count(name)) problems.add(label, "\"" + name + "\" is not a button of its layout");
         if (numbers[0] == 0) problems.add(label, "\"" + name + "\" has the number 0 and can never be reached");
         else if (byNumber.count(numbers[0]))

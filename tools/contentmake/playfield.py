@@ -7,13 +7,14 @@ from the bottom, where the art puts the grass); the other sets scale them with t
 scale (the smaller of width / 800 and height / 480) and place the pair by hand:
 
 - The art draws the fused jump 100 high and Zuk's split 90 above that. The boxes follow:
-  Dax 4 to 54, Zuk riding 64 to 100; a fused jump lifts both by "CollisionUpOffset" (100).
+  Dax 4 to 54, Zuk riding 64 to 116; a fused jump lifts both by "CollisionUpOffset" (100).
 - Low obstacles pass at 36 (the tallest, 62 high, spans 5 to 67): they hit the running pair
   and pass under the lifted Dax (104 and up), so a fused jump clears them.
-- High obstacles pass at 190 (159 to 221 for the tallest): over the running pair (100), but
-  through Zuk in a fused jump (164 to 200). A split moves Zuk's box to the split box (224
-  to 260) and "CollisionBottomoffset" (30) higher at its top, while the waiting Dax stays
-  below 154: only the split clears them, and only a split earns their 50 points.
+- High obstacles pass at 226 (195 to 257 for the tallest): over the running pair (116), but
+  through Zuk in a fused jump (164 to 216). A split moves Zuk's box to the split box (262
+  to 298, and "CollisionBottomoffset" (8) higher at its top), over them, while the waiting
+  Dax stays below 154, with his raised hands (198) under them: only the split clears them,
+  and only a split earns their 50 points.
 - Collectables pass at 150 (122 to 178): out of reach of the running pair, caught by the
   lifted Dax in either jump.
 - Obstacles move one tract point per frame at the start speed; the tracts place a control
@@ -41,13 +42,13 @@ class Playfield:
         g = self.ground
         # Collision boxes as (centre x, centre y, width, height).
         self.dax_box = (pair_x, g + s(29), s(60), s(50))
-        self.zuk_box = (pair_x, g + s(82), s(36), s(36))
-        self.split_box = (pair_x, g + s(242), s(48), s(36))
+        self.zuk_box = (pair_x, g + s(90), s(36), s(52))
+        self.split_box = (pair_x, g + s(280), s(48), s(36))
         self.up_offset = s(100)     # "CollisionUpOffset": the fused jump
-        self.split_offset = s(30)   # "CollisionBottomoffset": the top of the split
+        self.split_offset = s(8)   # "CollisionBottomoffset": the top of the split
         # Centre heights of the paths where they pass the pair.
         self.low_path = g + s(36)
-        self.high_path = g + s(190)
+        self.high_path = g + s(226)
         self.collect_path = g + s(150)
         # Off the right edge where things start, off the left edge where they end.
         self.enter_x = width + s(40)

@@ -43,8 +43,8 @@ def tract_files(field):
     s = f.scale
     paths = {
         "qvob01.tract": ("high obstacles: swoop down from the sky to Zuk's height, level past the pair, climb away",
-                         [(f.enter_x, f.high_path + round(120 * s)), (near, f.high_path),
-                          (past, f.high_path), (f.leave_x, f.high_path + round(90 * s))]),
+                         [(f.enter_x, f.high_path + round(70 * s)), (near, f.high_path),
+                          (past, f.high_path), (f.leave_x, f.high_path + round(60 * s))]),
         "qvob02.tract": ("a spare path between the two heights (loaded, not followed)",
                          [(f.enter_x, (f.low_path + f.high_path) // 2), (f.leave_x, (f.low_path + f.high_path) // 2)]),
         "qvob03.tract": ("low obstacles: skim in over the ground, level past the pair",

@@ -6,10 +6,10 @@
 
 namespace assetcheck {
 
-// The tuning file and the position file read in the game world's order with the settings
-// reader: an entry that must be greater than 0 and is not stops the world's reading there
-// and is reported; so are values a run cannot be played with ("NumbersofBg" above "MaxBg",
-// a colour line without six numbers). Returns the number of lives, 0 when unknown.
+// The tuning file and the position file read by the game's own readers: every line they
+// log about a file (a check that stops the reading, a value cut to 16 bits, missing or
+// short colour lines) is a problem of that file, and so is a cycle of more backgrounds
+// than there are colour lines. Returns the lives a run starts with.
 class TuningFiles {
 public:
     static int check(const std::string& set, Problems& problems);

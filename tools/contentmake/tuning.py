@@ -80,8 +80,9 @@ CollisionBottomoffset = {field.split_offset}
 CollisionUpOffset = {field.up_offset}
 
 [StartParticlePosition]
-StarParticlePosX = {field.width - round(40 * field.scale)}
-StarParticlePosY = {field.height - round(60 * field.scale)}
+# Just right of the window, a little above the middle: the stars drift in from the right.
+StarParticlePosX = {field.width + round(20 * field.scale)}
+StarParticlePosY = {round(0.62 * field.height)}
 
 # The colour lines follow "MaxBg" at once: the reader takes the next lines as they come.
 [BgColors]

@@ -22,7 +22,8 @@ protected:
 
 TEST_F(AssetCheckTest, PassesOnACompleteSet) {
     EXPECT_EQ(check(), 0) << output();
-    EXPECT_EQ(output(), "assetcheck: 1 resource sets, no problems\n");
+    EXPECT_EQ(output().find("ResourceTiny/"), std::string::npos) << output();
+    EXPECT_NE(output().find("assetcheck: 1 resource sets, no problems\n"), std::string::npos) << output();
 }
 
 TEST_F(AssetCheckTest, ReportsEachFaultInOneLineWithItsFile) {

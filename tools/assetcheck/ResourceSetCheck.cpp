@@ -18,6 +18,7 @@
 #include "platform/io/SaxParser.h"
 #include "platform/render/BitmapFont.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/TextureCache.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/GLView.h"
 
@@ -132,6 +133,7 @@ void ResourceSetCheck::checkFiles() {
         std::vector<unsigned char> bytes;
         files.getFileData(file, bytes);
         if (endsWith(file, ".mp3") && !looksLikeMp3(bytes)) problem(file, "not an MP3 file");
+        if (endsWith(file, ".png") && !platform::TextureCache::shared().addImage(file)) problem(file, "picture does not decode");
         bool plist = endsWith(file, ".xml") || endsWith(file, ".tab") || endsWith(file, ".plist") ||
                      endsWith(file, ".anim") || endsWith(file, ".cfg");
         if (plist && file != "01config.xml" && !platform::PropertyList::readFile(file).isDictionary())

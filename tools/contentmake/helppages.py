@@ -4,6 +4,7 @@ built from the paragraphs of helpwords.py."""
 from html import escape
 
 from helpwords import HELP
+from texts import typeset
 
 STYLE = """body { margin: 0; padding: 0.6em 1em; background: #fff8e8; color: #3a2450;
   font-family: sans-serif; font-size: 1.05em; line-height: 1.4; }
@@ -13,12 +14,13 @@ p, li { margin: 0.25em 0; }
 ul { padding-left: 1.2em; }"""
 
 
-def _paragraphs(texts):
-    return "\n".join(f"<p>{escape(text)}</p>" for text in texts)
+def _paragraphs(paragraphs):
+    return "\n".join(f"<p>{escape(text)}</p>" for text in paragraphs)
 
 
 def page(language, handset):
-    w = HELP[language]
+    w = {key: [typeset(language, t) for t in value] if isinstance(value, list) else typeset(language, value)
+         for key, value in HELP[language].items()}
     controls = w["keys"] if handset else w["touch"] + [w["pause"]]
     items = "\n".join(f"<li>{escape(w[key])}</li>" for key in ("life", "night", "surprise"))
     return f"""<!DOCTYPE html>

@@ -72,8 +72,17 @@ LANGUAGE_NAMES = {
 }
 
 
+def typeset(language, text):
+    """French puts a no-break space before ! ? : ; so that the sign never starts a line."""
+    if language == "FR":
+        for sign in "!?:;":
+            text = text.replace(" " + sign, "\u00a0" + sign)
+    return text
+
+
 def data_table(language):
-    return {data_id: {"type": "text", "resource": words[language]} for data_id, words in WORDS.items()}
+    return {data_id: {"type": "text", "resource": typeset(language, words[language])}
+            for data_id, words in WORDS.items()}
 
 
 def formatting_table(language, scale):

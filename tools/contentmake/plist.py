@@ -3,10 +3,7 @@ keys in the order given, integers as <integer>, other numbers as <real>, text as
 
 from xml.sax.saxutils import escape
 
-HEADER = ('<?xml version="1.0" encoding="UTF-8"?>\n'
-          '<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" '
-          '"http://www.apple.com/DTDs/PropertyList-1.0.dtd">\n'
-          '<plist version="1.0">\n')
+HEADER = '<?xml version="1.0" encoding="UTF-8"?>\n<plist version="1.0">\n'
 
 
 def _value(value, depth):

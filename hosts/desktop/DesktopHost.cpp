@@ -81,11 +81,7 @@ bool DesktopHost::run(SdlWindow& window, const std::string& assets, std::ostream
     Director& director = Director::shared();
     director.setOpenGLView(&view);
     SdlRenderer renderer(window.sdlRenderer(), view);
-    director.setDrawHook([&] {
-        renderer.beginFrame();
-        director.drawScenes(renderer);
-        renderer.endFrame();
-    });
+    director.setRenderer(&renderer);
 
     SdlInput input(view);
     DemoApplication application;

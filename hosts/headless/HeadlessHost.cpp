@@ -126,11 +126,7 @@ bool HeadlessHost::run(const HeadlessOptions& options, Report& report, std::stri
     director.setOpenGLView(&view);
 
     SdlRenderer renderer(target->sdlRenderer(), view);
-    director.setDrawHook([&] {
-        renderer.beginFrame();
-        director.drawScenes(renderer);
-        renderer.endFrame();
-    });
+    director.setRenderer(&renderer);
     std::string missing;
     if (!demo::DemoLayer::run(missing)) {
         error = "cannot read the demo's asset " + missing + " under " + options.assets;

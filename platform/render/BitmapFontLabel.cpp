@@ -4,7 +4,7 @@
 
 #include "platform/base/Utf8.h"
 #include "platform/render/LineBreaker.h"
-#include "platform/render/Renderer.h"
+#include "platform/scene/Renderer.h"
 
 namespace platform {
 namespace {

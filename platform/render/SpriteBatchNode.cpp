@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/base/Log.h"
-#include "platform/render/Renderer.h"
+#include "platform/scene/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextureCache.h"
 

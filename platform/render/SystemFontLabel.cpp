@@ -8,7 +8,7 @@
 #include "platform/render/FontMetrics.h"
 #include "platform/render/LineBreaker.h"
 #include "platform/render/QuadList.h"
-#include "platform/render/Renderer.h"
+#include "platform/scene/Renderer.h"
 
 namespace platform {
 namespace {

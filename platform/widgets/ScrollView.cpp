@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/actions/MoveTo.h"
-#include "platform/render/Renderer.h"
+#include "platform/scene/Renderer.h"
 #include "platform/widgets/ShownOnScreen.h"
 
 namespace platform {

@@ -15,7 +15,6 @@
 #include "platform/io/FileUtils.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/GLView.h"
-#include "platform/scene/KeyDispatcher.h"
 
 namespace headless {
 
@@ -55,14 +54,14 @@ void releaseInputOf(const HeadlessOptions& options, int frame) {
     GLView& view = GLView::shared();
     forTapsAt(options, frame, [&](int id, Vec2 point) { view.handleTouchesEnd({&id, 1}, {&point, 1}); });
     for (const HeadlessOptions::Key& key : options.keys)
-        if (key.frame == frame) Director::shared().getKeyDispatcher().keyUp(key.code);
+        if (key.frame == frame) view.handleKeyUp(key.code);
 }
 
 void pressInputOf(const HeadlessOptions& options, int frame) {
     GLView& view = GLView::shared();
     forTapsAt(options, frame, [&](int id, Vec2 point) { view.handleTouchesBegin({&id, 1}, {&point, 1}); });
     for (const HeadlessOptions::Key& key : options.keys)
-        if (key.frame == frame) Director::shared().getKeyDispatcher().keyDown(key.code);
+        if (key.frame == frame) view.handleKeyDown(key.code);
 }
 
 }  // namespace

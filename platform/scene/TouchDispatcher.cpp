@@ -4,8 +4,6 @@
 #include <set>
 
 #include "platform/base/Ref.h"
-#include "platform/scene/Director.h"
-#include "platform/scene/GLView.h"
 #include "platform/scene/Touch.h"
 #include "platform/scene/TouchDelegate.h"
 
@@ -47,27 +45,20 @@ bool TouchDispatcher::hasDelegate(const TouchDelegate* delegate) const {
     return std::any_of(mHandlers.begin(), mHandlers.end(), [&](const auto& h) { return h->delegate == delegate; });
 }
 
-void TouchDispatcher::touchesBegan(std::span<const int> ids, std::span<const Vec2> viewPoints) {
-    dispatchAll(Phase::Began, ids, viewPoints);
+void TouchDispatcher::touchBegan(int id, Vec2 viewPoint, Vec2 worldPoint) {
+    dispatch(Phase::Began, id, viewPoint, worldPoint);
 }
-void TouchDispatcher::touchesMoved(std::span<const int> ids, std::span<const Vec2> viewPoints) {
-    dispatchAll(Phase::Moved, ids, viewPoints);
+void TouchDispatcher::touchMoved(int id, Vec2 viewPoint, Vec2 worldPoint) {
+    dispatch(Phase::Moved, id, viewPoint, worldPoint);
 }
-void TouchDispatcher::touchesEnded(std::span<const int> ids, std::span<const Vec2> viewPoints) {
-    dispatchAll(Phase::Ended, ids, viewPoints);
+void TouchDispatcher::touchEnded(int id, Vec2 viewPoint, Vec2 worldPoint) {
+    dispatch(Phase::Ended, id, viewPoint, worldPoint);
 }
-void TouchDispatcher::touchesCancelled(std::span<const int> ids, std::span<const Vec2> viewPoints) {
-    dispatchAll(Phase::Cancelled, ids, viewPoints);
-}
-
-void TouchDispatcher::dispatchAll(Phase phase, std::span<const int> ids, std::span<const Vec2> viewPoints) {
-    const std::size_t count = std::min(ids.size(), viewPoints.size());
-    for (std::size_t i = 0; i < count; ++i) dispatch(phase, ids[i], viewPoints[i]);
+void TouchDispatcher::touchCancelled(int id, Vec2 viewPoint, Vec2 worldPoint) {
+    dispatch(Phase::Cancelled, id, viewPoint, worldPoint);
 }
 
-void TouchDispatcher::dispatch(Phase phase, int id, Vec2 viewPoint) {
-    const GLView* view = Director::shared().getOpenGLView();
-    const Vec2 location = view ? view->convertToWorld(viewPoint) : viewPoint;
+void TouchDispatcher::dispatch(Phase phase, int id, Vec2 viewPoint, Vec2 location) {
     auto found = mTouches.find(id);
     if (phase == Phase::Began) {
         if (found != mTouches.end()) {

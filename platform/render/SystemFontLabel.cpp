@@ -22,9 +22,7 @@ float alignedStart(float room, float used, int code) {
 
 SystemFontLabel* SystemFontLabel::create(const std::string& text, const std::string& fontName, float fontSize,
                                          Size dimensions, HorizontalAlignment horizontal, VerticalAlignment vertical) {
-    auto* label = new SystemFontLabel(text, fontName, fontSize, dimensions, horizontal, vertical);
-    label->autorelease();
-    return label;
+    return autoreleased(new SystemFontLabel(text, fontName, fontSize, dimensions, horizontal, vertical));
 }
 
 SystemFontLabel::SystemFontLabel(const std::string& text, const std::string& fontName, float fontSize, Size dimensions,

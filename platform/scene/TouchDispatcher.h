@@ -1,9 +1,9 @@
 #pragma once
 
 #include <map>
-#include <memory>
-#include <vector>
+#include <set>
 
+#include "platform/base/DelegateList.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/RefPtr.h"
 #include "platform/scene/Touch.h"
@@ -43,12 +43,17 @@ public:
 
 private:
     enum class Phase { Began, Moved, Ended, Cancelled };
-    struct Handler;
+    struct Handler {
+        TouchDelegate* delegate;
+        int priority;
+        bool swallows;
+        std::set<int> claimed;  // ids of the touches this delegate claimed
+    };
 
     void dispatch(Phase phase, int id, Vec2 viewPoint, Vec2 worldPoint);
     void deliver(Phase phase, Touch* touch);
 
-    std::vector<std::shared_ptr<Handler>> mHandlers;  // by priority, then in the order added
+    DelegateList<Handler> mHandlers;  // by priority, then in the order added
     std::map<int, RefPtr<Touch>> mTouches;
 };
 

@@ -9,9 +9,7 @@
 namespace platform {
 
 ScrollView* ScrollView::create(Size viewSize, Node* container) {
-    auto* view = new ScrollView(viewSize, container ? container : Node::create());
-    view->autorelease();
-    return view;
+    return autoreleased(new ScrollView(viewSize, container ? container : Node::create()));
 }
 
 ScrollView::ScrollView(Size viewSize, Node* container) : mContainer(container) {

@@ -2,9 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "hosts/demo/DemoApplication.h"
 #include "hosts/desktop/DesktopHost.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return desktop::DesktopHost::main(args, ZUKDAX_ASSETS, std::cerr);
+    demo::DemoApplication application;
+    return desktop::DesktopHost::main(args, ZUKDAX_ASSETS, application, std::cerr);
 }

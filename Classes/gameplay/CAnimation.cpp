@@ -4,10 +4,10 @@
 
 #include "YIVExtensions/YIVCommon/Common/YivAssert.h"
 #include "gameplay/AnimationRecord.h"
-#include "platform/actions/Animate.h"
 #include "platform/actions/CallFuncND.h"
 #include "platform/actions/Sequence.h"
 #include "platform/base/Log.h"
+#include "platform/render/Animate.h"
 #include "platform/render/AnimationCache.h"
 #include "platform/render/Sprite.h"
 

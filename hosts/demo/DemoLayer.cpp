@@ -4,22 +4,18 @@
 #include <vector>
 
 #include "hosts/demo/DemoAssets.h"
-#include "platform/actions/Animate.h"
 #include "platform/actions/DelayTime.h"
 #include "platform/actions/MoveBy.h"
 #include "platform/actions/RepeatForever.h"
 #include "platform/actions/Sequence.h"
 #include "platform/audio/AudioEngine.h"
+#include "platform/render/Animate.h"
 #include "platform/render/Animation.h"
 #include "platform/render/AnimationCache.h"
 #include "platform/render/BitmapFontLabel.h"
-#include "platform/render/ControlButton.h"
 #include "platform/render/GradientLayer.h"
-#include "platform/render/Menu.h"
-#include "platform/render/MenuItemLabel.h"
 #include "platform/render/NinePatchSprite.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/render/ScrollView.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteBatchNode.h"
 #include "platform/render/SpriteFrameCache.h"
@@ -27,6 +23,10 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/GLView.h"
 #include "platform/scene/Scene.h"
+#include "platform/widgets/ControlButton.h"
+#include "platform/widgets/Menu.h"
+#include "platform/widgets/MenuItemLabel.h"
+#include "platform/widgets/ScrollView.h"
 
 namespace demo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/actions/Action.h"
+#include "platform/scene/Action.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/actions/Action.h"
 #include "platform/actions/ActionInterval.h"
 #include "platform/base/RefPtr.h"
+#include "platform/scene/Action.h"
 
 namespace platform {
 

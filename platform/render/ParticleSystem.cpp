@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "platform/base/Log.h"
+#include "platform/io/PlistNumber.h"
 #include "platform/io/PropertyList.h"
 #include "platform/render/ColorBlend.h"
-#include "platform/render/PlistNumber.h"
 #include "platform/render/TextureCache.h"
 
 namespace platform {

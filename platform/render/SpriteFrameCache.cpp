@@ -4,8 +4,8 @@
 
 #include "platform/base/Log.h"
 #include "platform/io/FileUtils.h"
+#include "platform/io/PlistNumber.h"
 #include "platform/io/PropertyList.h"
-#include "platform/render/PlistNumber.h"
 #include "platform/render/TextureCache.h"
 
 namespace platform {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/actions/ActionManager.h"
 #include "platform/base/AffineTransform.h"
 #include "platform/base/AutoreleasePool.h"
+#include "platform/scene/ActionManager.h"
 #include "platform/scene/GLView.h"
 #include "platform/scene/KeyDispatcher.h"
 #include "platform/scene/Scene.h"
@@ -97,8 +97,6 @@ void Director::endAllScenes() {
 // --- view ---
 
 Size Director::getWinSize() const { return mView ? mView->getDesignResolutionSize() : Size{}; }
-
-Vec2 Director::convertToGL(Vec2 viewPoint) const { return mView ? mView->convertToWorld(viewPoint) : viewPoint; }
 
 // --- frames ---
 

@@ -50,8 +50,6 @@ public:
     GLView* getOpenGLView() const { return mView; }
     // The design resolution when the view has one, else the view's frame size.
     Size getWinSize() const;
-    // View pixels (origin top left) to world coordinates (origin bottom left).
-    Vec2 convertToGL(Vec2 viewPoint) const;
 
     // --- frames ---
     void setAnimationInterval(double seconds) { mAnimationInterval = seconds; }

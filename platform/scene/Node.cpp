@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/actions/Action.h"
-#include "platform/actions/ActionManager.h"
 #include "platform/base/RefPtr.h"
+#include "platform/scene/Action.h"
+#include "platform/scene/ActionManager.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scheduler.h"
 

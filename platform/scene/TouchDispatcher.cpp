@@ -5,6 +5,7 @@
 
 #include "platform/base/Ref.h"
 #include "platform/scene/Director.h"
+#include "platform/scene/GLView.h"
 #include "platform/scene/Touch.h"
 #include "platform/scene/TouchDelegate.h"
 
@@ -65,7 +66,8 @@ void TouchDispatcher::dispatchAll(Phase phase, std::span<const int> ids, std::sp
 }
 
 void TouchDispatcher::dispatch(Phase phase, int id, Vec2 viewPoint) {
-    const Vec2 location = Director::shared().convertToGL(viewPoint);
+    const GLView* view = Director::shared().getOpenGLView();
+    const Vec2 location = view ? view->convertToWorld(viewPoint) : viewPoint;
     auto found = mTouches.find(id);
     if (phase == Phase::Began) {
         if (found != mTouches.end()) {

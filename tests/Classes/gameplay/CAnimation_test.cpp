@@ -11,7 +11,6 @@
 #include "gameplay/AnimationRecord.h"
 #include "gameplay/CAnimation.h"
 #include "platform/actions/DelayTime.h"
-#include "platform/backends/headless/RecordingMessageBox.h"
 #include "platform/base/RecordingLogSink.h"
 #include "platform/base/RefPtr.h"
 #include "platform/render/Animation.h"
@@ -21,6 +20,7 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
 #include "support/HeadlessTest.h"
+#include "support/RecordingMessageBox.h"
 
 namespace {
 

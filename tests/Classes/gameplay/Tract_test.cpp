@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "gameplay/Tract.h"
-#include "platform/backends/headless/RecordingMessageBox.h"
 #include "platform/base/RecordingLogSink.h"
 #include "platform/io/FileUtils.h"
 #include "support/HeadlessTest.h"
+#include "support/RecordingMessageBox.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/backends/headless/RecordingMessageBox.h"
+#include "support/RecordingMessageBox.h"
 
 namespace {
 

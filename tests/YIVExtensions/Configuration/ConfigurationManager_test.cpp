@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/backends/headless/RecordingMessageBox.h"
 #include "platform/base/RecordingLogSink.h"
 #include "platform/io/FileUtils.h"
+#include "support/RecordingMessageBox.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "YIVExtensions/YIVCommon/Settings/CfgConfig.h"
-#include "platform/backends/headless/RecordingMessageBox.h"
 #include "platform/base/RecordingLogSink.h"
+#include "support/RecordingMessageBox.h"
 #include "support/TempPath.h"
 
 // The reader takes writable names; this holds one for the length of a call.

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "hosts/headless/HeadlessHost.h"
-#include "platform/backends/headless/RecordingAudioEngine.h"
 #include "platform/backends/sdl/SdlImageDecoder.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/KeyDelegate.h"
@@ -17,6 +16,7 @@
 #include "platform/scene/Touch.h"
 #include "platform/scene/TouchDelegate.h"
 #include "platform/scene/TouchDispatcher.h"
+#include "support/RecordingAudioEngine.h"
 #include "support/TempPath.h"
 
 namespace {

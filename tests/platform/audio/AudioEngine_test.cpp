@@ -7,7 +7,7 @@
 
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/SilentAudioEngine.h"
-#include "platform/backends/headless/RecordingAudioEngine.h"
+#include "support/RecordingAudioEngine.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/backends/headless/RecordingMessageBox.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/Dictionary.h"
+#include "support/RecordingMessageBox.h"
 
 namespace {
 

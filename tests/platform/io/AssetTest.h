@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/backends/headless/RecordingMessageBox.h"
 #include "platform/base/RecordingLogSink.h"
 #include "platform/io/FileUtils.h"
+#include "support/RecordingMessageBox.h"
 
 // Reads from the small asset tree tests/fixtures/io/assets, with message boxes and log lines
 // recorded instead of shown.

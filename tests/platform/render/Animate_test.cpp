@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/actions/ActionManager.h"
-#include "platform/actions/Animate.h"
+#include "platform/render/Animate.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/ActionManager.h"
 #include "tests/platform/render/RenderTest.h"
 
 namespace render_tests {

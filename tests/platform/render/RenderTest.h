@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/backends/headless/RecordingRenderer.h"
 #include "platform/backends/sdl/SdlImageDecoder.h"
 #include "platform/base/RecordingLogSink.h"
 #include "platform/io/FileUtils.h"
@@ -14,6 +13,7 @@
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/render/TextureCache.h"
 #include "support/HeadlessTest.h"
+#include "support/RecordingRenderer.h"
 #include "support/TempPath.h"
 
 namespace render_tests {

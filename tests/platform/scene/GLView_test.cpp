@@ -49,7 +49,7 @@ TEST_F(GLViewTest, ShowAllScalesUniformlyAndCentresTheDesignArea) {
         EXPECT_FLOAT_EQ(view.getScaleX(), c.scale);
         EXPECT_FLOAT_EQ(view.getScaleY(), c.scale);
         expectNear(view.getViewPortRect(), c.viewPort);
-        expectNear(Director::shared().convertToGL(c.viewPoint), c.world);
+        expectNear(view.convertToWorld(c.viewPoint), c.world);
         EXPECT_EQ(Director::shared().getWinSize(), c.design);
     }
 }

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/actions/Action.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/Action.h"
 #include "platform/scene/Node.h"
 
 namespace scene_test {

@@ -1,4 +1,4 @@
-#include "platform/render/ControlButton.h"
+#include "platform/widgets/ControlButton.h"
 #include "platform/scene/Touch.h"
 #include "tests/platform/widgets/WidgetTest.h"
 

@@ -1,6 +1,6 @@
-#include "platform/render/Menu.h"
-#include "platform/render/MenuItemLabel.h"
+#include "platform/widgets/Menu.h"
 #include "platform/render/SystemFontLabel.h"
+#include "platform/widgets/MenuItemLabel.h"
 #include "tests/platform/widgets/WidgetTest.h"
 
 namespace widgets {

@@ -1,9 +1,9 @@
 #include "platform/base/AutoreleasePool.h"
-#include "platform/render/ControlButton.h"
-#include "platform/render/Menu.h"
-#include "platform/render/MenuItemLabel.h"
-#include "platform/render/ScrollView.h"
 #include "platform/render/Sprite.h"
+#include "platform/widgets/ControlButton.h"
+#include "platform/widgets/Menu.h"
+#include "platform/widgets/MenuItemLabel.h"
+#include "platform/widgets/ScrollView.h"
 #include "tests/platform/widgets/WidgetTest.h"
 
 namespace widgets {

@@ -11,9 +11,8 @@ import random
 import cairo
 
 import cast
-import characters
 import draw as d
-from model import Anim, Art, Frame, Picture, Sheet
+from model import ENDLESS, Anim, Art, Frame, Picture, Sheet
 
 WORLD_SHEET = "Background/k4vgwbg00.plist"
 TITLE_SHEET = "Sprites/k4vtitle.plist"
@@ -213,10 +212,10 @@ def _splash(ctx, res):
     ctx.scale(res.scale, res.scale)
     _title_scene(ctx, w, h)
     with cast.saved(ctx):
-        ctx.translate(w / 2, h * 0.3)
+        ctx.translate(w * 0.38, h * 0.3)
         _logo(ctx)
     with cast.saved(ctx):
-        ctx.translate(w / 2, h - GROUND - 128)
+        ctx.translate(w * 0.74, h - GROUND - 128)
         _big_pair(ctx)
 
 
@@ -229,7 +228,7 @@ def art(res):
     title = Sheet(TITLE_SHEET, [_window_frame("k4vtitlebg", res, _title_scene), Frame("k4vlogo", 420, 150, _logo),
                                 Frame("k4vtitlepair", 250, 280, _big_pair)] + dots,
                   use="title picture, logo, big pair and loading dots (loading screen, main menu)")
-    loading = Anim("k4vloaddots", TITLE_SHEET, [(f.name, 1.5) for f in dots], characters.FOREVER,
+    loading = Anim("k4vloaddots", TITLE_SHEET, [(f.name, 1.5) for f in dots], ENDLESS,
                    "three dots hopping on the loading screen")
     splash = Picture("Sprites/k4vsplash.png", 0, 0, _splash, pixels=(res.width, res.height),
                      use="splash picture for a configured custom splash path")

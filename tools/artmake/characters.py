@@ -13,13 +13,12 @@ from dataclasses import replace
 import cast
 import draw as d
 from cast import Dax, Zuk
-from model import Anim, Art, Frame, Sheet
+from model import ENDLESS, Anim, Art, Frame, Sheet
 
 SHEET = "Sprites/k4vcharacters.plist"
 WIDTH, HEIGHT = 240, 760  # design units, centred on the feet
 JUMP = 100                # fused jump height: the tuning's "CollisionUpOffset" at 800x480
 SPLIT = 90                # Zuk's split lift above it: "CollisionBottomoffset"
-FOREVER = 12000           # loops that outlast any run (two hours and more)
 
 _frames = {}
 
@@ -65,7 +64,7 @@ def _run():
 
 
 def _fused_jump():
-    poses = [pair(6, Dax(squash=0.16, legs="tuck"), Zuk(squash=0.12), dax_eyes="happy"),
+    poses = [pair(6, Dax(squash=0.12, legs="tuck"), Zuk(squash=0.05), dax_eyes="happy"),
              pair(45, Dax(squash=-0.12, legs="kick", arms="hold"), Zuk(squash=-0.1, legs="kick"), zuk_eyes="wide"),
              pair(82, Dax(squash=-0.06, legs="kick"), Zuk(legs="kick", arms="up")),
              pair(JUMP, Dax(legs="tuck"), Zuk(legs="tuck", arms="up"))]
@@ -197,7 +196,7 @@ def _zuk_popup(top):
 def _zuk_popout(top):
     dax_h = [JUMP, 70, 35, 0, 0, 0, 0, 0] if top else [0] * 8
     path = [(-30, 60, -60), (-62, 20, -140), (-84, -40, -220), (-92, None, -270),
-            (-92, None, -270), (-66, 40, -360), (-34, 80, -360)]
+            (-92, None, -270), (-66, 8, -360), (-34, 28, -360)]
     poses = []
     for i, dh in enumerate(dax_h[:7]):
         x, y, tilt = path[i]
@@ -336,7 +335,7 @@ def art(res):
 
     A = lambda name, frames, loops=1, use="": Anim(name, SHEET, frames, loops, use)
     anims = [
-        A("k4vfudrun", run, FOREVER, "the pair running (BottomPlayer)"),
+        A("k4vfudrun", run, ENDLESS, "the pair running (BottomPlayer)"),
         A("k4vfudjump", jump, 1, "fused rise (played in 0.2 s) and, reversed, the fused fall"),
         A("k4vfudjumpr", _reverse(jump), 1, "the fused jump backwards: the fall on its own"),
         A("k4vfudhold", hold, 1, "the pair hanging at the top of the fused jump: the window for the split tap"),
@@ -347,13 +346,13 @@ def art(res):
         A("k4vfholdr2", _reverse(zhold), 1, "Zuk's split hold backwards"),
         A("k4vfdhold", dhold, 1, "Dax alone at the top, waiting for Zuk; ends before Zuk lands"),
         A("k4vfdholdr", _reverse(dhold), 1, "Dax's lone hold backwards"),
-        A("k4vf1eye1", zidle, 1200, "Zuk's eyes while running: blinks and glances"),
-        A("k4vf1eyer1", _reverse(zidle), 1200, "Zuk's idle eyes in the other order"),
-        A("k4vf2eye1", zcheer, 1200, "Zuk's cheerful idle eyes"),
+        A("k4vf1eye1", zidle, ENDLESS, "Zuk's eyes while running: blinks and glances"),
+        A("k4vf1eyer1", _reverse(zidle), ENDLESS, "Zuk's idle eyes in the other order"),
+        A("k4vf2eye1", zcheer, ENDLESS, "Zuk's cheerful idle eyes"),
         A("k4vf1eye2", zworry, 1, "Zuk's eyes when Dax is hit"),
         A("k4vf1eyer2", _reverse(zworry), 1, "Zuk's worried eyes in the other order"),
-        A("k4v3eye1", didle, 1200, "Dax's eyes while running"),
-        A("k4v3eyer1", _reverse(didle), 1200, "Dax's idle eyes in the other order"),
+        A("k4v3eye1", didle, ENDLESS, "Dax's eyes while running"),
+        A("k4v3eyer1", _reverse(didle), ENDLESS, "Dax's idle eyes in the other order"),
         A("k4v3eye3", ddazed, 1, "Dax's eyes when he is hit"),
         A("k4v3eyer3", _reverse(ddazed), 1, "Dax's dazed eyes in the other order"),
         A("k4vfudhitu0_1", hit("u0", _zuk_flinch(True)), 1, "Zuk flinches at the top; the pair drops to the ground"),

@@ -236,8 +236,9 @@ def _panel(ctx):
     d.flat(ctx, d.OUTLINE, 0.3)
     d.rounded_rect(ctx, -s / 2 + 3, -s / 2 + 3, s - 6, s - 9, 26)
     d.paint(ctx, d.hexc("ffb347"), line=d.LINE * 1.2)
+    # A deep inside, so that the screens' white texts read on it.
     d.rounded_rect(ctx, -s / 2 + 11, -s / 2 + 11, s - 22, s - 25, 19)
-    ctx.set_source(d.shade(ctx, d.hexc("fff7e6"), 0.6, 0.05))
+    ctx.set_source(d.shade(ctx, d.hexc("3a3488"), 0.12, 0.3))
     ctx.fill_preserve()
     d.stroke(ctx, d.darker(d.hexc("ffb347"), 0.25), width=2)
 

@@ -175,7 +175,9 @@ def draw_dax(ctx, dax, arms=True):
             d.ellipse(ctx, fx + 3, fy - 4.5, 10, 6)
             d.paint(ctx, DAX_FEET)
     with dax_space(ctx, dax):
-        for ex, ey in ((-27, -58), (24, -61)):
+        for i, (ex, ey) in enumerate(((-27, -58), (24, -61))):
+            if dax.legs == "run":  # the ears bounce with the steps
+                ey += 1.8 * math.sin(2 * math.pi * (dax.phase + i / 2))
             d.ellipse(ctx, ex, ey, 11, 11)
             d.paint(ctx, DAX)
             d.ellipse(ctx, ex, ey, 5.5, 5.5)

@@ -136,7 +136,7 @@ def _night(ctx, w, h):
         d.flat(ctx, d.WHITE, rng.uniform(0.4, 1.0))
     for _ in range(10):
         d.sparkle(ctx, rng.uniform(0, w), rng.uniform(0, h * 0.6), rng.uniform(4, 8), d.hexc("fff6c8"))
-    mx, my = w * 0.8, h * 0.22
+    mx, my = w * 0.58, h * 0.3
     d.glow(ctx, mx, my, 90, d.hexc("c9d2ff"), 0.45)
     d.ellipse(ctx, mx, my, 38, 38)
     d.paint(ctx, d.hexc("fff4c2"))

@@ -21,12 +21,16 @@ JUMP = 100                # fused jump height: the tuning's "CollisionUpOffset" 
 SPLIT = 90                # Zuk's split lift above it: "CollisionBottomoffset"
 
 _frames = {}
+_poses = {}  # a pose drawn once, whatever animations show it
 
 
 def _frame(key, **pose):
+    drawn = repr(sorted(pose.items()))
+    if drawn in _poses:
+        return _poses[drawn]
     name = "k4vzd_" + key
-    if name not in _frames:
-        _frames[name] = Frame(name, WIDTH, HEIGHT, lambda ctx, pose=pose: cast.scene(ctx, **pose))
+    _frames[name] = Frame(name, WIDTH, HEIGHT, lambda ctx, pose=pose: cast.scene(ctx, **pose))
+    _poses[drawn] = name
     return name
 
 
@@ -324,6 +328,7 @@ def _game_over():
 
 def art(res):
     _frames.clear()
+    _poses.clear()
     run = _run()
     jump, hold, split, zhold, dhold = _fused_jump(), _fused_hold(), _split(), _split_hold(), _dax_alone_hold()
     zidle, didle, zcheer, zworry, ddazed = _zuk_idle(), _dax_idle(), _zuk_cheer(), _zuk_worried(), _dax_dazed()

@@ -5,7 +5,7 @@ one-eyed rider with an antenna, seated on Dax's head."""
 
 import math
 from contextlib import contextmanager
-from dataclasses import dataclass, replace
+from dataclasses import dataclass
 
 import draw as d
 
@@ -264,6 +264,3 @@ def scene(ctx, dax=None, zuk=None, zuk_behind=False, zoom=1.0, stars=None, extra
         if extra is not None:
             extra(ctx)
 
-
-def with_eyes(dax, zuk, dax_eyes_kind="open", zuk_eyes_kind="open"):
-    return replace(dax, eyes=dax_eyes_kind), replace(zuk, eyes=zuk_eyes_kind)

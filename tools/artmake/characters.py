@@ -95,9 +95,13 @@ def _split():
 
 
 def _split_hold():
-    sparkles = lambda turn: (lambda ctx: [d.sparkle(ctx, -4 + 34 * math.cos(math.radians(turn + a)),
-                                                    -(JUMP + cast.RIDE + SPLIT + 22) + 26 * math.sin(math.radians(turn + a)), 6)
-                                          for a in (0, 120, 240)])
+    def sparkles(turn):
+        def draw_sparkles(ctx):
+            for a in (0, 120, 240):
+                angle = math.radians(turn + a)
+                d.sparkle(ctx, -4 + 34 * math.cos(angle), -(JUMP + cast.RIDE + SPLIT + 22) + 26 * math.sin(angle), 6)
+        return draw_sparkles
+
     poses = [dict(**_zuk_alone(SPLIT, legs="tuck", arms="up", eyes="happy", mouth="grin"), extra=sparkles(0)),
              dict(**_zuk_alone(SPLIT + 4, legs="kick", arms="up", eyes="happy", mouth="grin", tilt=-8), extra=sparkles(40)),
              dict(**_zuk_alone(SPLIT + 2, legs="tuck", arms="up", eyes="open", mouth="grin", tilt=6), extra=sparkles(80))]
@@ -275,7 +279,10 @@ def _badge(x, y, digit):
 
 
 def _both(*drawings):
-    return lambda ctx: [f(ctx) for f in drawings]
+    def draw_both(ctx):
+        for drawing in drawings:
+            drawing(ctx)
+    return draw_both
 
 
 def _ring(count, radius, turn, lift=50):

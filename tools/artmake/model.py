@@ -1,9 +1,8 @@
 """What the generator makes: resource sets, frames grouped in sheets, animations, pictures."""
 
+import math
 from dataclasses import dataclass, field
 from typing import Callable
-
-import math
 
 DESIGN_WIDTH, DESIGN_HEIGHT = 800, 480
 ENDLESS = 0            # loops of an animation that must outlast any run ...

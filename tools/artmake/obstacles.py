@@ -84,7 +84,7 @@ def _bee(flap):
 def _meteor(flicker):
     def draw_meteor(ctx):
         ctx.translate(-8, 0)
-        tongues = [(8, -8, 18, 6), (10, 0, 23, 7), (8, 8, 16, 5)]
+        tongues = [(6, -7, 12, 5), (8, 0, 15, 6), (6, 7, 10, 4)]
         for i, (x, y, length, width) in enumerate(tongues):
             stretch = length + (4 if (i + flicker) % 2 else -3)
             d.capsule(ctx, x, y, x + stretch, y + (flicker - 1) * 1.5, width * 2)
@@ -104,7 +104,7 @@ def _meteor(flicker):
         ctx.move_to(-5, -3)
         ctx.line_to(3, -5)
         d.stroke(ctx, width=2)
-    return Frame(f"k4vobc_{flicker + 1:02d}", 68, 40, draw_meteor)
+    return Frame(f"k4vobc_{flicker + 1:02d}", 60, 40, draw_meteor)
 
 
 def _blast(step, steps=6):

@@ -133,6 +133,8 @@ def main():
     parser.add_argument("--list", type=pathlib.Path, default=HERE / "frames.txt",
                         help="where to write the list of what was made (default: beside this script)")
     args = parser.parse_args()
+    if args.assets.exists() and not args.assets.is_dir():
+        parser.error(f"{args.assets} is not a folder")
     arts = {res: write_set(res, args.assets) for res in SETS}
     args.list.write_text(listing(arts))
 

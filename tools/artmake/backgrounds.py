@@ -11,9 +11,8 @@ import random
 import cairo
 
 import cast
-import characters
 import draw as d
-from model import Anim, Art, Frame, Picture, Sheet
+from model import ENDLESS, Anim, Art, Frame, Picture, Sheet
 
 WORLD_SHEET = "Background/k4vgwbg00.plist"
 TITLE_SHEET = "Sprites/k4vtitle.plist"
@@ -137,7 +136,7 @@ def _night(ctx, w, h):
         d.flat(ctx, d.WHITE, rng.uniform(0.4, 1.0))
     for _ in range(10):
         d.sparkle(ctx, rng.uniform(0, w), rng.uniform(0, h * 0.6), rng.uniform(4, 8), d.hexc("fff6c8"))
-    mx, my = w * 0.8, h * 0.22
+    mx, my = w * 0.58, h * 0.3
     d.glow(ctx, mx, my, 90, d.hexc("c9d2ff"), 0.45)
     d.ellipse(ctx, mx, my, 38, 38)
     d.paint(ctx, d.hexc("fff4c2"))
@@ -189,14 +188,28 @@ def _logo(ctx):
             d.sparkle(ctx, x, y, s)
 
 
-def _big_pair(ctx):
-    with cast.saved(ctx):
-        ctx.scale(2, 2)
-        ctx.translate(0, 64)
-        cast.scene(ctx, cast.Dax(eyes="happy", arms="hold", mouth="grin"),
-                   cast.Zuk(eyes="open", arms="up", mouth="grin"))
-    for x, y, s in ((-84, -90, 10), (88, -60, 8), (70, -130, 6)):
-        d.sparkle(ctx, x, y, s, d.hexc("fff3a0"))
+# The title pair's idle loop: standing happy, a hop, and Zuk waving.
+_TITLE_POSES = [
+    (cast.Dax(eyes="happy", arms="hold", mouth="grin"), cast.Zuk(eyes="open", arms="up", mouth="grin"), 0),
+    (cast.Dax(eyes="happy", arms="hold", mouth="grin", squash=0.08), cast.Zuk(eyes="happy", arms="up", mouth="grin"), 0),
+    (cast.Dax(eyes="open", arms="hold", mouth="grin", legs="kick", h=4),
+     cast.Zuk(eyes="happy", arms="up", mouth="grin", legs="kick"), 30),
+    (cast.Dax(eyes="open", arms="hold", mouth="smile"), cast.Zuk(eyes="open", arms="out", mouth="grin", tilt=8), 60),
+    (cast.Dax(eyes="half", arms="hold", mouth="smile"), cast.Zuk(eyes="open", arms="up", mouth="o", tilt=-6), 90),
+]
+
+
+def _big_pair(pose=0):
+    dax, zuk, turn = _TITLE_POSES[pose]
+
+    def draw_big_pair(ctx):
+        with cast.saved(ctx):
+            ctx.scale(2, 2)
+            ctx.translate(0, 67)
+            cast.scene(ctx, dax, zuk)
+        for i, (x, y, s) in enumerate(((-84, -90, 10), (88, -60, 8), (70, -130, 6))):
+            d.sparkle(ctx, x, y, s * (0.7 + 0.3 * math.cos(math.radians(turn * (i + 1)))), d.hexc("fff3a0"))
+    return draw_big_pair
 
 
 def _dots(step):
@@ -213,11 +226,11 @@ def _splash(ctx, res):
     ctx.scale(res.scale, res.scale)
     _title_scene(ctx, w, h)
     with cast.saved(ctx):
-        ctx.translate(w / 2, h * 0.3)
+        ctx.translate(w * 0.38, h * 0.3)
         _logo(ctx)
     with cast.saved(ctx):
-        ctx.translate(w / 2, h - GROUND - 128)
-        _big_pair(ctx)
+        ctx.translate(w * 0.74, h - GROUND - 128)
+        _big_pair()(ctx)
 
 
 def art(res):
@@ -226,11 +239,16 @@ def art(res):
                                 _cloud(40, 1), _cloud(30, 2), _cloud(52, 3)],
                   use="game-world scenery: landscape over the colour gradient, night sky, clouds")
     dots = [_dots(i) for i in range(5)]
+    pair = [Frame(f"k4vtitlepair_{i + 1:02d}", 250, 280, _big_pair(i)) for i in range(1, len(_TITLE_POSES))]
     title = Sheet(TITLE_SHEET, [_window_frame("k4vtitlebg", res, _title_scene), Frame("k4vlogo", 420, 150, _logo),
-                                Frame("k4vtitlepair", 250, 280, _big_pair)] + dots,
+                                Frame("k4vtitlepair", 250, 280, _big_pair())] + pair + dots,
                   use="title picture, logo, big pair and loading dots (loading screen, main menu)")
-    loading = Anim("k4vloaddots", TITLE_SHEET, [(f.name, 1.5) for f in dots], characters.FOREVER,
+    loading = Anim("k4vloaddots", TITLE_SHEET, [(f.name, 1.5) for f in dots], ENDLESS,
                    "three dots hopping on the loading screen")
+    idle = Anim("k4vtitlepair", TITLE_SHEET,
+                [("k4vtitlepair", 12), (pair[0].name, 1.5), (pair[1].name, 2), (pair[0].name, 1.5),
+                 ("k4vtitlepair", 8), (pair[2].name, 5), (pair[3].name, 4)], ENDLESS,
+                "the title pair hopping and waving, for a \"CCAnimation\" entry on the menu or loading screen")
     splash = Picture("Sprites/k4vsplash.png", 0, 0, _splash, pixels=(res.width, res.height),
                      use="splash picture for a configured custom splash path")
-    return Art(sheets=[world, title], anims=[loading], pictures=[splash])
+    return Art(sheets=[world, title], anims=[loading, idle], pictures=[splash])

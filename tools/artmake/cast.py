@@ -5,7 +5,7 @@ one-eyed rider with an antenna, seated on Dax's head."""
 
 import math
 from contextlib import contextmanager
-from dataclasses import dataclass, replace
+from dataclasses import dataclass
 
 import draw as d
 
@@ -175,7 +175,9 @@ def draw_dax(ctx, dax, arms=True):
             d.ellipse(ctx, fx + 3, fy - 4.5, 10, 6)
             d.paint(ctx, DAX_FEET)
     with dax_space(ctx, dax):
-        for ex, ey in ((-27, -58), (24, -61)):
+        for i, (ex, ey) in enumerate(((-27, -58), (24, -61))):
+            if dax.legs == "run":  # the ears bounce with the steps
+                ey += 1.8 * math.sin(2 * math.pi * (dax.phase + i / 2))
             d.ellipse(ctx, ex, ey, 11, 11)
             d.paint(ctx, DAX)
             d.ellipse(ctx, ex, ey, 5.5, 5.5)
@@ -262,6 +264,3 @@ def scene(ctx, dax=None, zuk=None, zuk_behind=False, zoom=1.0, stars=None, extra
         if extra is not None:
             extra(ctx)
 
-
-def with_eyes(dax, zuk, dax_eyes_kind="open", zuk_eyes_kind="open"):
-    return replace(dax, eyes=dax_eyes_kind), replace(zuk, eyes=zuk_eyes_kind)

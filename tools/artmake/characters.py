@@ -13,21 +13,24 @@ from dataclasses import replace
 import cast
 import draw as d
 from cast import Dax, Zuk
-from model import Anim, Art, Frame, Sheet
+from model import ENDLESS, Anim, Art, Frame, Sheet
 
 SHEET = "Sprites/k4vcharacters.plist"
 WIDTH, HEIGHT = 240, 760  # design units, centred on the feet
 JUMP = 100                # fused jump height: the tuning's "CollisionUpOffset" at 800x480
 SPLIT = 90                # Zuk's split lift above it: "CollisionBottomoffset"
-FOREVER = 12000           # loops that outlast any run (two hours and more)
 
 _frames = {}
+_poses = {}  # a pose drawn once, whatever animations show it
 
 
 def _frame(key, **pose):
+    drawn = repr(sorted(pose.items()))
+    if drawn in _poses:
+        return _poses[drawn]
     name = "k4vzd_" + key
-    if name not in _frames:
-        _frames[name] = Frame(name, WIDTH, HEIGHT, lambda ctx, pose=pose: cast.scene(ctx, **pose))
+    _frames[name] = Frame(name, WIDTH, HEIGHT, lambda ctx, pose=pose: cast.scene(ctx, **pose))
+    _poses[drawn] = name
     return name
 
 
@@ -65,7 +68,7 @@ def _run():
 
 
 def _fused_jump():
-    poses = [pair(6, Dax(squash=0.16, legs="tuck"), Zuk(squash=0.12), dax_eyes="happy"),
+    poses = [pair(6, Dax(squash=0.12, legs="tuck"), Zuk(squash=0.05), dax_eyes="happy"),
              pair(45, Dax(squash=-0.12, legs="kick", arms="hold"), Zuk(squash=-0.1, legs="kick"), zuk_eyes="wide"),
              pair(82, Dax(squash=-0.06, legs="kick"), Zuk(legs="kick", arms="up")),
              pair(JUMP, Dax(legs="tuck"), Zuk(legs="tuck", arms="up"))]
@@ -92,9 +95,13 @@ def _split():
 
 
 def _split_hold():
-    sparkles = lambda turn: (lambda ctx: [d.sparkle(ctx, -4 + 34 * math.cos(math.radians(turn + a)),
-                                                    -(JUMP + cast.RIDE + SPLIT + 22) + 26 * math.sin(math.radians(turn + a)), 6)
-                                          for a in (0, 120, 240)])
+    def sparkles(turn):
+        def draw_sparkles(ctx):
+            for a in (0, 120, 240):
+                angle = math.radians(turn + a)
+                d.sparkle(ctx, -4 + 34 * math.cos(angle), -(JUMP + cast.RIDE + SPLIT + 22) + 26 * math.sin(angle), 6)
+        return draw_sparkles
+
     poses = [dict(**_zuk_alone(SPLIT, legs="tuck", arms="up", eyes="happy", mouth="grin"), extra=sparkles(0)),
              dict(**_zuk_alone(SPLIT + 4, legs="kick", arms="up", eyes="happy", mouth="grin", tilt=-8), extra=sparkles(40)),
              dict(**_zuk_alone(SPLIT + 2, legs="tuck", arms="up", eyes="open", mouth="grin", tilt=6), extra=sparkles(80))]
@@ -197,7 +204,7 @@ def _zuk_popup(top):
 def _zuk_popout(top):
     dax_h = [JUMP, 70, 35, 0, 0, 0, 0, 0] if top else [0] * 8
     path = [(-30, 60, -60), (-62, 20, -140), (-84, -40, -220), (-92, None, -270),
-            (-92, None, -270), (-66, 40, -360), (-34, 80, -360)]
+            (-92, None, -270), (-66, 8, -360), (-34, 28, -360)]
     poses = []
     for i, dh in enumerate(dax_h[:7]):
         x, y, tilt = path[i]
@@ -272,7 +279,10 @@ def _badge(x, y, digit):
 
 
 def _both(*drawings):
-    return lambda ctx: [f(ctx) for f in drawings]
+    def draw_both(ctx):
+        for drawing in drawings:
+            drawing(ctx)
+    return draw_both
 
 
 def _ring(count, radius, turn, lift=50):
@@ -325,6 +335,7 @@ def _game_over():
 
 def art(res):
     _frames.clear()
+    _poses.clear()
     run = _run()
     jump, hold, split, zhold, dhold = _fused_jump(), _fused_hold(), _split(), _split_hold(), _dax_alone_hold()
     zidle, didle, zcheer, zworry, ddazed = _zuk_idle(), _dax_idle(), _zuk_cheer(), _zuk_worried(), _dax_dazed()
@@ -336,7 +347,7 @@ def art(res):
 
     A = lambda name, frames, loops=1, use="": Anim(name, SHEET, frames, loops, use)
     anims = [
-        A("k4vfudrun", run, FOREVER, "the pair running (BottomPlayer)"),
+        A("k4vfudrun", run, ENDLESS, "the pair running (BottomPlayer)"),
         A("k4vfudjump", jump, 1, "fused rise (played in 0.2 s) and, reversed, the fused fall"),
         A("k4vfudjumpr", _reverse(jump), 1, "the fused jump backwards: the fall on its own"),
         A("k4vfudhold", hold, 1, "the pair hanging at the top of the fused jump: the window for the split tap"),
@@ -347,13 +358,13 @@ def art(res):
         A("k4vfholdr2", _reverse(zhold), 1, "Zuk's split hold backwards"),
         A("k4vfdhold", dhold, 1, "Dax alone at the top, waiting for Zuk; ends before Zuk lands"),
         A("k4vfdholdr", _reverse(dhold), 1, "Dax's lone hold backwards"),
-        A("k4vf1eye1", zidle, 1200, "Zuk's eyes while running: blinks and glances"),
-        A("k4vf1eyer1", _reverse(zidle), 1200, "Zuk's idle eyes in the other order"),
-        A("k4vf2eye1", zcheer, 1200, "Zuk's cheerful idle eyes"),
+        A("k4vf1eye1", zidle, ENDLESS, "Zuk's eyes while running: blinks and glances"),
+        A("k4vf1eyer1", _reverse(zidle), ENDLESS, "Zuk's idle eyes in the other order"),
+        A("k4vf2eye1", zcheer, ENDLESS, "Zuk's cheerful idle eyes"),
         A("k4vf1eye2", zworry, 1, "Zuk's eyes when Dax is hit"),
         A("k4vf1eyer2", _reverse(zworry), 1, "Zuk's worried eyes in the other order"),
-        A("k4v3eye1", didle, 1200, "Dax's eyes while running"),
-        A("k4v3eyer1", _reverse(didle), 1200, "Dax's idle eyes in the other order"),
+        A("k4v3eye1", didle, ENDLESS, "Dax's eyes while running"),
+        A("k4v3eyer1", _reverse(didle), ENDLESS, "Dax's idle eyes in the other order"),
         A("k4v3eye3", ddazed, 1, "Dax's eyes when he is hit"),
         A("k4v3eyer3", _reverse(ddazed), 1, "Dax's dazed eyes in the other order"),
         A("k4vfudhitu0_1", hit("u0", _zuk_flinch(True)), 1, "Zuk flinches at the top; the pair drops to the ground"),

@@ -92,6 +92,22 @@ def heart_path(ctx, x, y, size):
     ctx.close_path()
 
 
+def crescent(ctx, radius, bite_dx, bite_dy, bite_radius):
+    """A disc of `radius` at (0, 0) with a disc bitten out of it, as one path."""
+    distance = math.hypot(bite_dx, bite_dy)
+    along = (radius ** 2 - bite_radius ** 2 + distance ** 2) / (2 * distance)
+    across = math.sqrt(max(radius ** 2 - along ** 2, 0))
+    ux, uy = bite_dx / distance, bite_dy / distance
+    px, py = along * ux, along * uy
+    first = (px - across * uy, py + across * ux)
+    second = (px + across * uy, py - across * ux)
+    angle = lambda p, cx=0, cy=0: math.atan2(p[1] - cy, p[0] - cx)
+    ctx.new_sub_path()
+    ctx.arc(0, 0, radius, angle(first), angle(second) + (2 * math.pi if angle(second) < angle(first) else 0))
+    ctx.arc_negative(bite_dx, bite_dy, bite_radius, angle(second, bite_dx, bite_dy), angle(first, bite_dx, bite_dy))
+    ctx.close_path()
+
+
 def capsule(ctx, x0, y0, x1, y1, width):
     """A rounded stroke from one point to another, as a fillable path."""
     angle = math.atan2(y1 - y0, x1 - x0)

@@ -6,8 +6,8 @@ import math
 
 import characters
 import draw as d
-from model import Anim, Art, Extra, Frame, Picture, Sheet
-from obstacles import FOREVER, LEVEL_USE, SHEET
+from model import ENDLESS, Anim, Art, Extra, Frame, Picture, Sheet
+from obstacles import LEVEL_USE, SHEET
 
 DUST = d.hexc("ecd6a6")
 
@@ -50,10 +50,10 @@ def _score(name, label, colour, size, star):
 
 
 def _star_texture(ctx):
-    d.glow(ctx, 0, 0, 12, d.WHITE, 0.55)
-    d.star_path(ctx, 0, 0, 10, 4.2)
-    ctx.set_source_rgb(1, 1, 1)
-    ctx.fill()
+    """A golden-rimmed star, so that it shows on pale skies as well as on the night."""
+    d.glow(ctx, 0, 0, 12, d.hexc("fff3b0"), 0.5)
+    d.star_path(ctx, 0, 0, 9.5, 4.2)
+    d.paint(ctx, d.hexc("fff6c8"), line=1.8, outline=d.hexc("e0a020"))
 
 
 def _stars_plist(res):
@@ -72,7 +72,7 @@ def _stars_plist(res):
     for key, kind, value in values:
         text = f"{value:g}" if isinstance(value, float) else str(value)
         lines.append(f"    <key>{key}</key><{kind}>{text}</{kind}>")
-    for key, (r, g, b, a) in (("startColor", (255, 246, 196, 235)), ("endColor", (255, 255, 255, 0))):
+    for key, (r, g, b, a) in (("startColor", (255, 255, 255, 240)), ("endColor", (255, 255, 255, 0))):
         lines.append(f"    <key>{key}</key>")
         lines.append(f"    <dict><key>r</key><integer>{r}</integer><key>g</key><integer>{g}</integer>"
                      f"<key>b</key><integer>{b}</integer><key>a</key><integer>{a}</integer></dict>")
@@ -87,7 +87,7 @@ def art(res):
               _score("k4vqvminus", "\u221210", d.hexc("ff6a6a"), 26, False),
               _score("k4vqvbonus50", "+50", d.hexc("ffd23a"), 34, True),
               _score("k4vqvminus50", "\u221250", d.hexc("ff4a5e"), 34, False)]
-    anims = [Anim("k4vsnd", SHEET, [(f.name, 1) for f in dust], FOREVER, "dust under the running pair"),
+    anims = [Anim("k4vsnd", SHEET, [(f.name, 1) for f in dust], ENDLESS, "dust under the running pair"),
              Anim("k4vlfclt1", SHEET, [(f.name, 1.5) for f in burst], 1, "burst of hearts when a life is collected")]
     return Art(sheets=[Sheet(SHEET, dust + burst + scores, use=LEVEL_USE)], anims=anims,
                pictures=[Picture("Sprites/k4vstar.png", 24, 24, _star_texture, use="texture of the star particles")],

@@ -1,9 +1,12 @@
 """What the generator makes: resource sets, frames grouped in sheets, animations, pictures."""
 
+import math
 from dataclasses import dataclass, field
 from typing import Callable
 
 DESIGN_WIDTH, DESIGN_HEIGHT = 800, 480
+ENDLESS = 0            # loops of an animation that must outlast any run ...
+ENDLESS_SECONDS = 7200  # ... by lasting this long
 
 
 @dataclass(frozen=True)
@@ -52,8 +55,13 @@ class Anim:
     loops: int = 1
     use: str = ""
 
+    def __post_init__(self):
+        if self.loops == ENDLESS:
+            self.loops = math.ceil(ENDLESS_SECONDS / self.seconds)
+
     @property
     def seconds(self):
+        """One pass, in seconds."""
         return round(sum(units for _, units in self.frames) / 10, 3)
 
 

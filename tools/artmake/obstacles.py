@@ -7,10 +7,9 @@ one frame size with little empty border."""
 import math
 
 import draw as d
-from model import Anim, Art, Frame, Sheet
+from model import ENDLESS, Anim, Art, Frame, Sheet
 
 SHEET = "Sprites/k4vleveldata.plist"
-FOREVER = 9999
 LEVEL_USE = "level frames: obstacles, collectables, blast, puff, dust, life effect, score pop-ups (level batch)"
 
 
@@ -85,7 +84,7 @@ def _bee(flap):
 def _meteor(flicker):
     def draw_meteor(ctx):
         ctx.translate(-8, 0)
-        tongues = [(8, -8, 18, 6), (10, 0, 23, 7), (8, 8, 16, 5)]
+        tongues = [(6, -7, 12, 5), (8, 0, 15, 6), (6, 7, 10, 4)]
         for i, (x, y, length, width) in enumerate(tongues):
             stretch = length + (4 if (i + flicker) % 2 else -3)
             d.capsule(ctx, x, y, x + stretch, y + (flicker - 1) * 1.5, width * 2)
@@ -105,7 +104,7 @@ def _meteor(flicker):
         ctx.move_to(-5, -3)
         ctx.line_to(3, -5)
         d.stroke(ctx, width=2)
-    return Frame(f"k4vobc_{flicker + 1:02d}", 68, 40, draw_meteor)
+    return Frame(f"k4vobc_{flicker + 1:02d}", 60, 40, draw_meteor)
 
 
 def _blast(step, steps=6):
@@ -151,10 +150,7 @@ def _heart(step):
 def _moon(step):
     def draw_moon(ctx):
         d.glow(ctx, 0, 0, 26, d.hexc("b9c6ff"), 0.7)
-        ctx.new_sub_path()
-        ctx.arc(0, 0, 17, math.radians(-60), math.radians(240))
-        ctx.arc_negative(8, -6, 13, math.radians(200), math.radians(-10))
-        ctx.close_path()
+        d.crescent(ctx, 18, 9, -7, 14)
         d.paint(ctx, d.hexc("ffe98a"))
         d.eye(ctx, -6, 0, 3.2, "shut", skin=d.hexc("ffe98a"))
         ctx.move_to(-10, 8)
@@ -197,13 +193,13 @@ def art(res):
     def A(name, frames, units, loops, use):
         return Anim(name, SHEET, [(f.name, units) for f in frames], loops, use)
 
-    anims = [A("k4voba", balls, 0.8, FOREVER, "spiky ball rolling along its tract"),
-             A("k4vobb", bees, 0.6, FOREVER, "bee buzzing along its tract"),
-             A("k4vobc", meteors, 0.7, FOREVER, "meteor flaming along its tract"),
+    anims = [A("k4voba", balls, 0.8, ENDLESS, "spiky ball rolling along its tract"),
+             A("k4vobb", bees, 0.6, ENDLESS, "bee buzzing along its tract"),
+             A("k4vobc", meteors, 0.7, ENDLESS, "meteor flaming along its tract"),
              A("k4vblst", blast, 0.8, 1, "blast of a hit obstacle"),
              A("k4vblst_1", puff, 1, 1, "puff on the HUD life slot that changed"),
-             A("k4vclt01", hearts, 1.5, FOREVER, "life collectable, a beating heart"),
-             A("k4vclt02", moons, 2, FOREVER, "night collectable, a sleepy moon"),
-             A("k4vclt03", gifts, 1.5, FOREVER, "surprise collectable, a hopping gift")]
+             A("k4vclt01", hearts, 1.5, ENDLESS, "life collectable, a beating heart"),
+             A("k4vclt02", moons, 2, ENDLESS, "night collectable, a sleepy moon"),
+             A("k4vclt03", gifts, 1.5, ENDLESS, "surprise collectable, a hopping gift")]
     frames = balls + bees + meteors + blast + puff + hearts + moons + gifts
     return Art(sheets=[Sheet(SHEET, frames, use=LEVEL_USE)], anims=anims)

@@ -74,15 +74,18 @@ def _pause(ctx, r):
 
 
 def _restart(ctx, r):
+    """A ring open at the top right, its arrowhead turning back round it."""
+    outer, inner, end = r * 0.44, r * 0.25, math.radians(-40)
     ctx.new_sub_path()
-    ctx.arc(0, 0, r * 0.42, math.radians(-60), math.radians(230))
-    ctx.arc_negative(0, 0, r * 0.24, math.radians(230), math.radians(-60))
+    ctx.arc(0, 0, outer, end, end + math.radians(290))
+    ctx.arc_negative(0, 0, inner, end + math.radians(290), end)
     ctx.close_path()
-    a = math.radians(-60)
-    cx, cy = r * 0.33 * math.cos(a), r * 0.33 * math.sin(a)
-    ctx.move_to(cx + r * 0.26, cy + r * 0.1)
-    ctx.line_to(cx - r * 0.12, cy + r * 0.24)
-    ctx.line_to(cx - r * 0.02, cy - r * 0.22)
+    mid, half = (outer + inner) / 2, (outer - inner) * 1.05
+    radial, tangent = (math.cos(end), math.sin(end)), (math.sin(end), -math.cos(end))
+    ctx.new_sub_path()
+    ctx.move_to(radial[0] * (mid + half), radial[1] * (mid + half))
+    ctx.line_to(radial[0] * (mid - half), radial[1] * (mid - half))
+    ctx.line_to(radial[0] * mid + tangent[0] * r * 0.3, radial[1] * mid + tangent[1] * r * 0.3)
     ctx.close_path()
     _pictogram_paint(ctx, r * 0.05)
 
@@ -195,7 +198,12 @@ def _button(prefix, diameter, colour, pictogram, state):
         d.ellipse(ctx, 0, lip + 3, r, r)
         d.flat(ctx, d.OUTLINE, 0.25)
         if state == "_h":
-            d.glow(ctx, 0, 0, r + MARGIN * 0.9, d.hexc("fff6a8"), 0.9)
+            halo = cairo.RadialGradient(0, 0, r * 0.9, 0, 0, r + MARGIN)
+            halo.add_color_stop_rgba(0, *d.hexc("fff6a8"), 0.95)
+            halo.add_color_stop_rgba(1, *d.hexc("fff6a8"), 0)
+            ctx.set_source(halo)
+            ctx.arc(0, 0, r + MARGIN, 0, 2 * math.pi)
+            ctx.fill()
         d.ellipse(ctx, 0, lip, r - 1, r - 1)
         d.paint(ctx, d.darker(colour, 0.3), shaded=False, line=d.LINE * 1.1)
         face = {"_n": colour, "_h": d.lighter(colour, 0.18), "_d": d.darker(colour, 0.12)}[state]
@@ -236,8 +244,9 @@ def _panel(ctx):
     d.flat(ctx, d.OUTLINE, 0.3)
     d.rounded_rect(ctx, -s / 2 + 3, -s / 2 + 3, s - 6, s - 9, 26)
     d.paint(ctx, d.hexc("ffb347"), line=d.LINE * 1.2)
+    # A deep inside, so that the screens' white texts read on it.
     d.rounded_rect(ctx, -s / 2 + 11, -s / 2 + 11, s - 22, s - 25, 19)
-    ctx.set_source(d.shade(ctx, d.hexc("fff7e6"), 0.6, 0.05))
+    ctx.set_source(d.shade(ctx, d.hexc("3a3488"), 0.12, 0.3))
     ctx.fill_preserve()
     d.stroke(ctx, d.darker(d.hexc("ffb347"), 0.25), width=2)
 

@@ -9,8 +9,8 @@
 #include "platform/actions/Sequence.h"
 #include "platform/base/Dictionary.h"
 #include "platform/base/Log.h"
-#include "platform/render/ControlButton.h"
-#include "platform/render/ControlEvent.h"
+#include "platform/widgets/ControlButton.h"
+#include "platform/widgets/ControlEvent.h"
 
 using platform::ControlButton;
 using platform::Dictionary;

@@ -2,7 +2,7 @@
 
 #include "YIVExtensions/YIVCommon/HandSet/HandSet.h"
 #include "YIVExtensions/YIVCommon/HandSet/TabFile.h"
-#include "platform/render/ControlButton.h"
+#include "platform/widgets/ControlButton.h"
 #include "platform/scene/Director.h"
 
 bool BaseScene::m_mute = false;

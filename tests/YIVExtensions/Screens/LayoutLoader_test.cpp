@@ -5,7 +5,7 @@
 #include "YIVExtensions/YIVCommon/HandSet/TabIndex.h"
 #include "YIVExtensions/YIVCommon/Textbox/CCText.h"
 #include "platform/render/NinePatchSprite.h"
-#include "platform/render/ScrollView.h"
+#include "platform/widgets/ScrollView.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrameCache.h"
 

@@ -2,8 +2,8 @@
 
 #include "YIVExtensions/YIVCommon/HandSet/HandSet.h"
 #include "YIVExtensions/YIVCommon/HandSet/TabFile.h"
-#include "platform/widgets/ControlButton.h"
 #include "platform/scene/Director.h"
+#include "platform/widgets/ControlButton.h"
 
 bool BaseScene::m_mute = false;
 int BaseScene::m_CurrentOrientation = 2;

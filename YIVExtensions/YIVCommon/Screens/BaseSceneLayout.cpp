@@ -6,14 +6,14 @@
 #include "YIVExtensions/YIVCommon/HandSet/TabIndex.h"
 #include "YIVExtensions/YIVCommon/Screens/BaseScene.h"
 #include "YIVExtensions/YIVCommon/Textbox/CCText.h"
-#include "platform/render/Animate.h"
 #include "platform/base/Log.h"
 #include "platform/io/PropertyList.h"
+#include "platform/render/Animate.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteFrameCache.h"
 #include "platform/widgets/ControlButton.h"
 #include "platform/widgets/ControlEvent.h"
 #include "platform/widgets/ScrollView.h"
-#include "platform/render/Sprite.h"
-#include "platform/render/SpriteFrameCache.h"
 
 using platform::ControlButton;
 using platform::Node;
@@ -70,9 +70,7 @@ void BaseScene::loadPlist(const std::string& path, Node* parent, bool clear) {
         platform::Log::debug(kLogTag, "Layout %s is not a dictionary", path.c_str());
     // A file that cannot be read creates nothing and leaves the nodes of earlier loads.
     if (layout.isDictionary()) {
-        const PlistValue& sheets = layout["PlistFiles"];
-        for (std::size_t i = 0; i < sheets.size(); ++i)
-            platform::SpriteFrameCache::shared().addSpriteFramesWithFile(sheets.at(i).text());
+        addSpriteSheets(layout["PlistFiles"]);
         loadPlistNodes(layout, parent, clear);
     }
     if (auto* exitButton = dynamic_cast<ControlButton*>(m_uiRegistry->objectForKey(kExitSelector))) {

@@ -19,8 +19,9 @@ constexpr const char* kLogTag = "YIVTextbox";
 platform::PlistValue TextTable::read(const char* path) {
     // Checked first so that a missing table is one log line and not the platform's
     // missing-file pop-up: the game goes on without those texts.
-    if (!platform::FileUtils::shared().isFileExist(path)) {
-        platform::Log::debug(kLogTag, "Text table %s not found", path);
+    platform::FileUtils& files = platform::FileUtils::shared();
+    if (!files.isFileExist(path)) {
+        platform::Log::debug(kLogTag, "Text table %s not found", files.fullPathForFilename(path).c_str());
         return {};
     }
     platform::PlistValue root = platform::PropertyList::readFile(path);

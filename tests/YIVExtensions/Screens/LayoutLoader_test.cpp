@@ -5,9 +5,9 @@
 #include "YIVExtensions/YIVCommon/HandSet/TabIndex.h"
 #include "YIVExtensions/YIVCommon/Textbox/CCText.h"
 #include "platform/render/NinePatchSprite.h"
-#include "platform/widgets/ScrollView.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrameCache.h"
+#include "platform/widgets/ScrollView.h"
 
 namespace screens {
 namespace {

@@ -6,14 +6,14 @@
 #include "YIVExtensions/YIVCommon/HandSet/HandSet.h"
 #include "YIVExtensions/YIVCommon/Screens/BaseScene.h"
 #include "YIVExtensions/YIVCommon/Textbox/TextCache.h"
-#include "support/RecordingMessageBox.h"
 #include "platform/backends/sdl/SdlPlatform.h"
 #include "platform/base/RecordingLogSink.h"
 #include "platform/io/FileUtils.h"
-#include "platform/widgets/ControlButton.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
+#include "platform/widgets/ControlButton.h"
 #include "support/HeadlessTest.h"
+#include "support/RecordingMessageBox.h"
 
 namespace screens {
 

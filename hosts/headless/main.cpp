@@ -16,6 +16,9 @@ int main(int argc, char** argv) {
         demo::DemoApplication application;
         return headless::HeadlessHost::main(args, ZUKDAX_ASSETS, application, std::cout, std::cerr);
     }
+    // What the Java side reports at start-up: a desktop window's screen is on and unlocked.
     GameApplication application;
+    application.isScreenOnAndUnlocked(true);
+    application.getVersionNumber(ZUKDAX_VERSION);
     return headless::HeadlessHost::main(args, ZUKDAX_ASSETS, application, std::cout, std::cerr);
 }

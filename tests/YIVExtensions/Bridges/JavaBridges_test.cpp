@@ -147,7 +147,7 @@ TEST_F(JavaBridgesTest, EveryStaticCallReachesJavaWithItsArguments) {
               "setInt best distance 4321\n"
               "getInt best distance 0\n"
               "getInt never stored 77");
-    EXPECT_STREQ(yiv::ConfigurationManager::sharedConfigurationManager()->getVersionNumber(), "1.0")
+    EXPECT_STREQ(yiv::ConfigurationManager::sharedConfigurationManager()->getVersionNumber(), ZUKDAX_VERSION)
         << "the start-up data reported the version through its native";
 }
 

@@ -67,6 +67,10 @@ void readVersionNumber(JNIEnv* env, jstring version) {
 
 void OnHelpInitialized() { GameApplication::OnHelpInitialized(); }
 
+void OnInterstitialAdsClosed() {
+    if (GameApplication* app = GameApplication::shared()) app->HandleAdFalied();
+}
+
 void nativeGetAssetFolders(JNIEnv* env, jobjectArray folders) {
     std::vector<std::string> names;
     jsize count = folders ? env->GetArrayLength(folders) : 0;

@@ -21,6 +21,9 @@ void isScreenOnAndUnlocked(bool on);
 void SetHandsetEnabled(bool on);
 void readVersionNumber(JNIEnv* env, jstring version);
 void OnHelpInitialized();
+// The interstitial advertisement was closed, or could not be shown: the application's
+// advertisement-failure handling lets the splash screen move on.
+void OnInterstitialAdsClosed();
 void nativeGetAssetFolders(JNIEnv* env, jobjectArray folders);
 
 }  // namespace activity_natives

@@ -35,6 +35,10 @@ JNIEXPORT void JNICALL Java_net_zukdax_game_GameActivity_readVersionNumber(JNIEn
     activity_natives::readVersionNumber(env, version);
 }
 
+JNIEXPORT void JNICALL Java_net_zukdax_game_GameActivity_OnInterstitialAdsClosed(JNIEnv*, jclass) {
+    activity_natives::OnInterstitialAdsClosed();
+}
+
 // --- net.zukdax.game.YivWebView and YIVUtil ---
 
 JNIEXPORT void JNICALL Java_net_zukdax_game_YivWebView_OnHelpInitialized(JNIEnv*, jclass) {

@@ -1,11 +1,13 @@
 package net.zukdax.game;
 
 import java.awt.Rectangle;
+import net.zukdax.platform.PlatformGlue;
 
 /**
  * Advertisements on the desktop: no network is reached. A banner is a labelled placeholder
  * rectangle that the window draws over the game where the library put it (window pixels,
- * origin top left); an interstitial is a placeholder over the whole window for two seconds.
+ * origin top left); an interstitial is a placeholder over the whole window for two seconds,
+ * after which the library hears, on its thread, that it was closed.
  */
 public final class YivIntegratedAds {
     private static final long INTERSTITIAL_MS = 2000;
@@ -55,6 +57,16 @@ public final class YivIntegratedAds {
     public static void showInterstitialAdsJni() {
         Calls.record("showInterstitialAdsJni");
         interstitialUntil = System.currentTimeMillis() + INTERSTITIAL_MS;
+        Thread closer = new Thread(() -> {
+            try {
+                Thread.sleep(INTERSTITIAL_MS);
+            } catch (InterruptedException e) {
+                Thread.currentThread().interrupt();
+            }
+            PlatformGlue.queueEvent(GameActivity::OnInterstitialAdsClosed);
+        }, "interstitial");
+        closer.setDaemon(true);
+        closer.start();
     }
 
     /** The banner to draw now, or null. */

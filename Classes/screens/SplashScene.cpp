@@ -1,14 +1,12 @@
 #include "screens/SplashScene.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "YIVExtensions/YIVCommon/Bridges/AdsInterface.h"
 #include "YIVExtensions/YIVCommon/Configuration/ConfigurationManager.h"
 #include "YIVExtensions/YIVCommon/ScreenFlow/ScreenFlowHandler.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Director.h"
-#include "platform/scene/Scene.h"
 #include "screens/AdUnits.h"
 #include "screens/ScreenScene.h"
 
@@ -47,11 +45,8 @@ void SplashScene::NextScene(float) {
 void SplashScene::InterstitialTimedOut(float) { OnAdFailed(); }
 
 void SplashScene::OnAdFailed() {
-    // The first report, or the time-out, moves on; whatever arrives after it changes
-    // nothing, even in the same frame, before the loading screen is shown.
+    // The report and the time-out move on once between them.
     unschedule(handler<UpdateHandler>(&SplashScene::InterstitialTimedOut));
-    std::vector<platform::Scene*> scenes = platform::Director::shared().getRunningScenes();
-    if (scenes.empty() || scenes.back() != getParent()) return;
     yiv::ScreenFlowHandler::sharedScreenFlowHandler()->SetGameLoadingScreen();
 }
 

@@ -16,6 +16,7 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/GLView.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Scheduler.h"
 #include "platform/scene/TouchDispatcher.h"
 
 using platform::AudioEngine;
@@ -109,6 +110,10 @@ void GameApplication::WindowsFocusChanged() {
 }
 
 void GameApplication::ScheduleOnWindowsFocusChanged(float) {
+    // Running now, it is no longer pending: the pause pop-up below must not run its music
+    // step a second time.
+    Director::shared().getScheduler().unschedule(
+        this, platform::handler<UpdateHandler>(&GameApplication::ScheduleOnWindowsFocusChanged));
     resumeMusicIfScreenOn();
     if (gameScreenOnTop()) ScreenFlowHandler::sharedScreenFlowHandler()->SetPausePopUp();
 }

@@ -5,7 +5,7 @@
 
 #include "platform/base/AffineTransform.h"
 #include "platform/base/Geometry.h"
-#include "platform/render/Renderer.h"
+#include "platform/scene/Renderer.h"
 
 namespace platform {
 

@@ -6,9 +6,7 @@
 namespace platform {
 
 Sprite* Sprite::create() {
-    auto* sprite = new Sprite();
-    sprite->autorelease();
-    return sprite;
+    return autoreleased(new Sprite());
 }
 
 Sprite* Sprite::create(const std::string& file) {

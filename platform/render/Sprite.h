@@ -4,7 +4,7 @@
 
 #include "platform/base/RefPtr.h"
 #include "platform/render/QuadList.h"
-#include "platform/render/Renderer.h"
+#include "platform/scene/Renderer.h"
 #include "platform/render/SpriteFrame.h"
 #include "platform/scene/Node.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/base/Log.h"
-#include "platform/render/Renderer.h"
+#include "platform/scene/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextureCache.h"
 
@@ -20,10 +20,14 @@ public:
 
     void visit(Node* node, const AffineTransform& parentToWorld) {
         if (!node->isVisible()) return;
-        AffineTransform toWorld = parentToWorld.after(node->nodeToParentTransform());
-        const std::vector<Node*>& children = node->getChildren();
-        std::size_t next = 0;
-        for (; next < children.size() && children[next]->getZOrder() < 0; ++next) visit(children[next], toWorld);
+        const AffineTransform toWorld = parentToWorld.after(node->nodeToParentTransform());
+        node->walkInZOrder([&](Node* child) { visit(child, toWorld); }, [&] { drawOne(node, toWorld); });
+    }
+
+    void flush() { mQuads.flush(mRenderer, mTexture); }
+
+private:
+    void drawOne(Node* node, const AffineTransform& toWorld) {
         auto* sprite = dynamic_cast<Sprite*>(node);
         if (sprite && (!sprite->getTexture() || sprite->getTexture() == mTexture)) {
             sprite->appendQuad(toWorld, mQuads);
@@ -31,12 +35,8 @@ public:
             flush();
             node->draw(mRenderer, toWorld);
         }
-        for (; next < children.size(); ++next) visit(children[next], toWorld);
     }
 
-    void flush() { mQuads.flush(mRenderer, mTexture); }
-
-private:
     Renderer& mRenderer;
     Texture* mTexture;
     QuadList& mQuads;
@@ -50,9 +50,7 @@ SpriteBatchNode* SpriteBatchNode::create(const std::string& textureFile) {
 
 SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture* texture) {
     if (!texture) return nullptr;
-    auto* batch = new SpriteBatchNode(texture);
-    batch->autorelease();
-    return batch;
+    return autoreleased(new SpriteBatchNode(texture));
 }
 
 void SpriteBatchNode::addChild(Node* child, int zOrder, int tag) {

@@ -13,9 +13,7 @@ SpriteFrame* SpriteFrame::create(Texture* texture, const Rect& rect) {
 
 SpriteFrame* SpriteFrame::create(Texture* texture, const Rect& rect, Size originalSize, Vec2 offset) {
     if (!texture) return nullptr;
-    auto* frame = new SpriteFrame(texture, rect, originalSize, offset);
-    frame->autorelease();
-    return frame;
+    return autoreleased(new SpriteFrame(texture, rect, originalSize, offset));
 }
 
 SpriteFrame::SpriteFrame(Texture* texture, const Rect& rect, Size originalSize, Vec2 offset)

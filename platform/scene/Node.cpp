@@ -19,7 +19,7 @@ std::vector<RefPtr<Node>> snapshot(const std::vector<Node*>& children) {
 }
 }  // namespace
 
-Node* Node::create() { return static_cast<Node*>((new Node)->autorelease()); }
+Node* Node::create() { return autoreleased(new Node); }
 
 Node::Node() = default;
 
@@ -205,10 +205,7 @@ void Node::cleanup() {
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!mVisible) return;
     const AffineTransform toWorld = parentToWorld.after(nodeToParentTransform());
-    std::size_t i = 0;
-    for (; i < mChildren.size() && mChildren[i]->mZOrder < 0; ++i) mChildren[i]->visit(renderer, toWorld);
-    draw(renderer, toWorld);
-    for (; i < mChildren.size(); ++i) mChildren[i]->visit(renderer, toWorld);
+    walkInZOrder([&](Node* child) { child->visit(renderer, toWorld); }, [&] { draw(renderer, toWorld); });
 }
 
 void Node::draw(Renderer&, const AffineTransform&) {}

@@ -97,6 +97,9 @@ protected:
 private:
     struct LayoutEntry;
 
+    // Adds the sprite sheets a "PlistFiles" dictionary names to the sprite-frame cache, in order.
+    static void addSpriteSheets(const platform::PlistValue& sheets);
+
     void createEntry(const LayoutEntry& entry, platform::Node* parent);
     void createButton(const LayoutEntry& entry, platform::Node* parent);
     void createSprite(const LayoutEntry& entry, platform::Node* parent);

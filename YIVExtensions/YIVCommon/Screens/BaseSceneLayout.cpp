@@ -70,9 +70,7 @@ void BaseScene::loadPlist(const std::string& path, Node* parent, bool clear) {
         platform::Log::debug(kLogTag, "Layout %s is not a dictionary", path.c_str());
     // A file that cannot be read creates nothing and leaves the nodes of earlier loads.
     if (layout.isDictionary()) {
-        const PlistValue& sheets = layout["PlistFiles"];
-        for (std::size_t i = 0; i < sheets.size(); ++i)
-            platform::SpriteFrameCache::shared().addSpriteFramesWithFile(sheets.at(i).text());
+        addSpriteSheets(layout["PlistFiles"]);
         loadPlistNodes(layout, parent, clear);
     }
     if (auto* exitButton = dynamic_cast<ControlButton*>(m_uiRegistry->objectForKey(kExitSelector))) {

@@ -22,12 +22,12 @@ constexpr std::size_t kFlipSuffixLength = 6;
 // Animation files count their frames' durations in tenths of a second.
 constexpr float kDelayPerUnit = 0.1f;
 
-void addSheets(const PlistValue& sheets) {
+}  // namespace
+
+void BaseScene::addSpriteSheets(const PlistValue& sheets) {
     for (std::size_t i = 0; i < sheets.size(); ++i)
         platform::SpriteFrameCache::shared().addSpriteFramesWithFile(sheets.at(i).text());
 }
-
-}  // namespace
 
 platform::Node* BaseScene::loadXmlCCSprite(const std::string& name, bool scale9, int width, int height) {
     float scaleX = 1, scaleY = 1;
@@ -62,7 +62,7 @@ platform::Animation* BaseScene::loadCCAnimationXml(const std::string& path) {
     }
     const PlistValue* sheets = root.find("PlistFiles");
     if (!sheets) return nullptr;
-    addSheets(*sheets);
+    addSpriteSheets(*sheets);
 
     platform::AnimationCache& cache = platform::AnimationCache::shared();
     const std::string& name = root["AnimationName"].text();

@@ -43,7 +43,7 @@ protected:
 TEST_F(HelpPopUpTest, OverTheMenuItShowsThePageAndVersionAndTakesKeysOnceThePageIsReady) {
     yiv::ConfigurationManager::sharedConfigurationManager()->setVersionNumber("2.5.1");
     HelpPopUpScene* help = helpOverMenu();
-    EXPECT_EQ(mCalls.starting("initWebView"),
+    EXPECT_EQ(starting(mBridges.calls(), "initWebView"),
               (std::vector<std::string>{"initWebView(100,70,600,320," +
                                         page("Resource800x480", "EN", "help.html") + ")"}));
     SystemFontLabel* version = versionLabel(help);
@@ -63,7 +63,7 @@ TEST_F(HelpPopUpTest, OverTheMenuItShowsThePageAndVersionAndTakesKeysOnceThePage
     EXPECT_TRUE(help->isTouchEnabled());
 
     bool closedBeforeRemoval = false;
-    mWebView.onRemove = [&] {
+    mBridges.onRemove = [&] {
         closedBeforeRemoval = help->getChildrenCount() == 0 && !help->isKeypadEnabled() && !help->isTouchEnabled() &&
                               top<HelpPopUpScene>() == help;
     };
@@ -87,7 +87,7 @@ TEST_F(HelpPopUpTest, OverThePausePopUpItClosesBackToThePausePopUp) {
     EXPECT_TRUE(help->isKeypadEnabled());
 
     tapOn(find(help, "btnback"));
-    EXPECT_EQ(mCalls.starting("removeWebView").size(), 1u);
+    EXPECT_EQ(starting(mBridges.calls(), "removeWebView()").size(), 1u);
     StandInPausePopUp* pause = top<StandInPausePopUp>();
     ASSERT_NE(pause, nullptr);
     EXPECT_TRUE(pause->isKeypadEnabled());
@@ -103,7 +103,7 @@ TEST_F(HelpPopUpTest, APageThatNeverReportsReadyStillLetsTheKeysInAfterATimeOut)
     EXPECT_TRUE(help->isKeypadEnabled());
     clickKey(104);
     EXPECT_NE(top<MainMenuScene>(), nullptr);
-    EXPECT_EQ(mCalls.starting("removeWebView").size(), 1u);
+    EXPECT_EQ(starting(mBridges.calls(), "removeWebView()").size(), 1u);
 }
 
 TEST_F(HelpPopUpTest, InHandsetModeKeysAloneGoFromTheMenuThroughHelpAndItsScrollingToAGame) {
@@ -115,16 +115,16 @@ TEST_F(HelpPopUpTest, InHandsetModeKeysAloneGoFromTheMenuThroughHelpAndItsScroll
     HelpPopUpScene* help = top<HelpPopUpScene>();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(mLog.contains("Handset enabled!"));
-    EXPECT_EQ(mCalls.starting("initWebView").at(0),
+    EXPECT_EQ(starting(mBridges.calls(), "initWebView").at(0),
               "initWebView(100,70,600,320," + page("Resource800x480", "EN", "help_handset.html") + ")");
     EXPECT_TRUE(find(help, "btnup")->isVisible());
     EXPECT_TRUE(find(help, "btndwn")->isVisible());
 
     GameApplication::OnHelpInitialized();
     for (int key : {kDown, kSelect, kDown, kSelect, kUp, kUp, kSelect}) clickKey(key);
-    EXPECT_EQ(mCalls.starting("scrollWebView"), (std::vector<std::string>{"scrollWebView(1)", "scrollWebView(2)"}));
+    EXPECT_EQ(starting(mBridges.calls(), "scrollWebView"), (std::vector<std::string>{"scrollWebView(1)", "scrollWebView(2)"}));
     ASSERT_NE(top<MainMenuScene>(), nullptr);
-    EXPECT_EQ(mCalls.starting("removeWebView").size(), 1u);
+    EXPECT_EQ(starting(mBridges.calls(), "removeWebView()").size(), 1u);
 
     stepFrames(1);  // the menu is displayed again
     for (int key : {kLeft, kUp, kSelect}) clickKey(key);  // settings, play, press
@@ -138,14 +138,15 @@ TEST_F(HelpPopUpTest, PageAddressTakesTheLanguageAndAResourceFolderOfAnyLength) 
     std::filesystem::copy_file(ZUKDAX_FIXTURES "/screens/Resource800x480/res.cfg", root / folder / "res.cfg");
     FileUtils::shared().setSearchRoot(root.string());
     FileUtils::shared().setLanguageCode("FR");
+    mBridges.folders = {folder};
     TargetResourceUtil::reset();
     YIVTargetResolve::reset();
 
     Director::shared().runWithScene(HelpPopUpScene::scene());
     stepFrames(1);
     std::filesystem::remove_all(root);
-    ASSERT_EQ(mCalls.starting("initWebView").size(), 1u);
-    const std::string call = mCalls.starting("initWebView")[0];
+    ASSERT_EQ(starting(mBridges.calls(), "initWebView").size(), 1u);
+    const std::string call = starting(mBridges.calls(), "initWebView")[0];
     EXPECT_TRUE(call.ends_with(page(folder, "FR", "help.html") + ")")) << call;
 }
 

@@ -122,7 +122,7 @@ TEST_F(MainMenuTest, PlayRemovesTheBannerThenShowsTheGameScreen) {
     showMenu();
     tapOn(button("btnplay"));
     const std::string banner = std::string("showBannerAds(240,15,320,50,") + ad_units::kMainMenuBanner + ")";
-    EXPECT_EQ(mCalls.calls(), (std::vector<std::string>{"initAds(1)", banner, "SetAdsVisibility(true)", "removeAds",
+    EXPECT_EQ(mBridges.calls(), (std::vector<std::string>{"initAds(1)", banner, "SetAdsVisibility(true)", "removeAds()",
                                                         "game screen"}));
     ASSERT_NE(top<StandInGameScreen>(), nullptr);
     EXPECT_EQ(topScene()->getTag(), 1);
@@ -144,9 +144,9 @@ TEST_F(MainMenuTest, BannerRectangleIsInViewPixelsWithItsHeightOnTheHorizontalSc
         SCOPED_TRACE(c.banner);
         GLView::shared().setFrameSize(c.frame);
         GLView::shared().setDesignResolutionSize({800, 480}, c.policy);
-        mCalls.clear();
+        mBridges.clear();
         showMenu();
-        EXPECT_EQ(mCalls.starting("showBannerAds"),
+        EXPECT_EQ(starting(mBridges.calls(), "showBannerAds"),
                   (std::vector<std::string>{std::string("showBannerAds(") + c.banner + "," + ad_units::kMainMenuBanner + ")"}));
     }
 }
@@ -157,10 +157,10 @@ TEST_F(MainMenuTest, BackAndThePauseKeysEndTheAppEvenWithTheGroupOpen) {
         SCOPED_TRACE(key);
         showMenu();
         openGroup();
-        mCalls.clear();
+        mBridges.clear();
         clickKey(key);
         EXPECT_FALSE(top<MainMenuScene>()->isKeypadEnabled());
-        EXPECT_EQ(mCalls.calls(), (std::vector<std::string>{"disableAds"}));
+        EXPECT_EQ(mBridges.calls(), (std::vector<std::string>{"disableAds()"}));
         stepFrames(1);
         EXPECT_TRUE(Director::shared().isEnded());
         TearDown();

@@ -4,60 +4,31 @@
 
 namespace screens_test {
 
-std::vector<std::string> CallLog::starting(const std::string& prefix) const {
+std::vector<std::string> starting(const std::vector<std::string>& calls, const std::string& prefix) {
     std::vector<std::string> out;
-    for (const std::string& call : mCalls)
+    for (const std::string& call : calls)
         if (call.rfind(prefix, 0) == 0) out.push_back(call);
     return out;
 }
 
-namespace {
-
-std::string numbers(std::initializer_list<long long> values) {
-    std::string out;
-    for (long long value : values) {
-        if (!out.empty()) out += ',';
-        out += std::to_string(value);
-    }
-    return out;
-}
-
-}  // namespace
-
-void RecordingAds::initAds(unsigned sdk) { mLog.add("initAds(" + std::to_string(sdk) + ")"); }
-void RecordingAds::showBannerAds(unsigned x, unsigned y, unsigned width, unsigned height, const char* adUnit) {
-    mLog.add("showBannerAds(" + numbers({x, y, width, height}) + "," + adUnit + ")");
-}
-void RecordingAds::SetAdsPosition(unsigned x, unsigned y, unsigned width, unsigned height) {
-    mLog.add("SetAdsPosition(" + numbers({x, y, width, height}) + ")");
-}
-void RecordingAds::showInterstitialAds() { mLog.add("showInterstitialAds"); }
-void RecordingAds::SetAdsVisibility(bool visible) { mLog.add(std::string("SetAdsVisibility(") + (visible ? "true" : "false") + ")"); }
-void RecordingAds::removeAds() { mLog.add("removeAds"); }
-void RecordingAds::disableAds() { mLog.add("disableAds"); }
-
-void RecordingWebView::initWebView(int x, int y, int width, int height, const char* address) {
-    mLog.add("initWebView(" + numbers({x, y, width, height}) + "," + address + ")");
-}
-void RecordingWebView::removeWebView() {
-    mLog.add("removeWebView");
+void ScreenBridges::removeWebView() {
+    RecordingBridges::removeWebView();
     if (onRemove) onRemove();
 }
-void RecordingWebView::scrollWebView(int direction) { mLog.add("scrollWebView(" + std::to_string(direction) + ")"); }
 
-CallLog* StandInScreen::log = nullptr;
+ScreenBridges* StandInScreen::bridges = nullptr;
 
 bool StandInGameScreen::init() {
     if (!BaseScene::init()) return false;
     setTouchEnabled(true);
-    log->add("game screen");
+    bridges->note("game screen");
     return true;
 }
 
 bool StandInPausePopUp::init() {
     if (!BaseScene::init()) return false;
     setTouchEnabled(true);
-    log->add("pause pop-up");
+    bridges->note("pause pop-up");
     return true;
 }
 
@@ -65,10 +36,10 @@ void ScreensTest::SetUp() {
     HeadlessTest::SetUp();
     FileUtils::shared().setSearchRoot(ZUKDAX_FIXTURES "/screens");
     FileUtils::shared().setPopupNotify(false);
-    AdsBackend::install(&mAds);
-    WebViewBackend::install(&mWebView);
-    StandInScreen::log = &mCalls;
+    StandInScreen::bridges = &mBridges;
+    mBridges.folders = {"Resource800x480"};
     TargetResourceUtil::sharedTargetResUtil()->getSelectedResourceData();
+    mBridges.clear();
     for (const auto& [id, factory] : gameScreens()) flow()->registerScreen(id, factory);
     flow()->registerScreen(yiv::ScreenId::GameWorld, yiv::ScreenFactory::of<StandInGameScreen>(&StandInGameScreen::scene));
     flow()->registerScreen(yiv::ScreenId::Pause, yiv::ScreenFactory::of<StandInPausePopUp>(&StandInPausePopUp::scene));
@@ -81,9 +52,7 @@ void ScreensTest::TearDown() {
     YIVTargetResolve::reset();
     yiv::ConfigurationManager::sharedConfigurationManager()->reset();
     AdsInterface::sharedAdsInterface()->reset();
-    AdsBackend::install(nullptr);
-    WebViewBackend::install(nullptr);
-    StandInScreen::log = nullptr;
+    StandInScreen::bridges = nullptr;
     HandSet::mEnabled = false;
     BaseScene::m_mute = false;
 }

@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "YIVExtensions/YIVCommon/Bridges/AdsBackend.h"
 #include "YIVExtensions/YIVCommon/Bridges/AdsInterface.h"
-#include "YIVExtensions/YIVCommon/Bridges/WebViewBackend.h"
 #include "YIVExtensions/YIVCommon/Configuration/ConfigurationManager.h"
 #include "YIVExtensions/YIVCommon/HandSet/HandSet.h"
 #include "YIVExtensions/YIVCommon/ResourceSets/TargetResourceUtil.h"
@@ -23,62 +21,30 @@
 #include "screens/ScreenScene.h"
 #include "support/HeadlessTest.h"
 #include "support/RecordingAudioEngine.h"
+#include "support/RecordingBridges.h"
 #include "support/RecordingMessageBox.h"
 
 namespace screens_test {
 
 using namespace platform;
 
-// Every call that reaches the advertisement and web-view seams, in one list with what the
-// test screens note, so that the order across them shows: "showBannerAds(240,15,320,50,unit)",
-// "initWebView(100,70,600,320,address)", "game screen", ...
-class CallLog {
+// The Java side's stand-in below the bridges, which also runs `onRemove` inside removeWebView,
+// so that a test can look at the help pop-up at that moment.
+class ScreenBridges : public support::RecordingBridges {
 public:
-    void add(std::string call) { mCalls.push_back(std::move(call)); }
-    const std::vector<std::string>& calls() const { return mCalls; }
-    // The calls that begin with `prefix`.
-    std::vector<std::string> starting(const std::string& prefix) const;
-    void clear() { mCalls.clear(); }
-
-private:
-    std::vector<std::string> mCalls;
-};
-
-class RecordingAds : public AdsBackend {
-public:
-    explicit RecordingAds(CallLog& log) : mLog(log) {}
-    void initAds(unsigned sdk) override;
-    void showBannerAds(unsigned x, unsigned y, unsigned width, unsigned height, const char* adUnit) override;
-    void SetAdsPosition(unsigned x, unsigned y, unsigned width, unsigned height) override;
-    void showInterstitialAds() override;
-    void SetAdsVisibility(bool visible) override;
-    void removeAds() override;
-    void disableAds() override;
-
-private:
-    CallLog& mLog;
-};
-
-// Records the web view's calls; the page never reports ready by itself (the test says when,
-// as the Java side would). `onRemove` runs inside removeWebView, to look at the pop-up then.
-class RecordingWebView : public WebViewBackend {
-public:
-    explicit RecordingWebView(CallLog& log) : mLog(log) {}
-    void initWebView(int x, int y, int width, int height, const char* address) override;
     void removeWebView() override;
-    void scrollWebView(int direction) override;
 
     std::function<void()> onRemove;
-
-private:
-    CallLog& mLog;
 };
 
+// The calls among `calls` that begin with `prefix`.
+std::vector<std::string> starting(const std::vector<std::string>& calls, const std::string& prefix);
+
 // Stands in for the screens other issues build (the game screen, the pause pop-up): a
-// plain layer that notes its creation in the call log.
+// plain layer that notes its creation among the bridges' calls.
 class StandInScreen : public BaseScene {
 public:
-    static CallLog* log;
+    static ScreenBridges* bridges;
 };
 class StandInGameScreen : public StandInScreen {
 public:
@@ -93,8 +59,7 @@ public:
 
 // A fresh platform on the screen fixtures (tests/fixtures/screens): the resource set
 // Resource800x480 chosen as at launch, the game's screens and the two stand-ins registered
-// with the flow handler, the bridges' seams, the audio engine, the log and message boxes
-// recorded. Every process-wide switch is put back afterwards.
+// with the flow handler, the bridges, the audio engine, the log and message boxes recorded. Every process-wide switch is put back afterwards.
 class ScreensTest : public support::HeadlessTest {
 protected:
     void SetUp() override;
@@ -135,9 +100,7 @@ protected:
     yiv::ScreenFlowHandler* flow() const { return yiv::ScreenFlowHandler::sharedScreenFlowHandler(); }
 
     SdlPlatform mSdl;
-    CallLog mCalls;
-    RecordingAds mAds{mCalls};
-    RecordingWebView mWebView{mCalls};
+    ScreenBridges mBridges;
     RecordingAudioEngine mAudio;
     RecordingLogSink mLog;
     RecordingMessageBox mBoxes;

@@ -137,9 +137,9 @@ TEST_F(SplashAndLoadingTest, ASecondLoadingScreenCountsItsOwnHundredFrames) {
 TEST_F(SplashAndLoadingTest, WithAdvertisementsTheInterstitialIsAskedForAndTheReportThatItClosedMovesOn) {
     platform::RefPtr<GameApplication> app = adopt(new GameApplication(ScreenTable{}));
     launch("ads");  // one second, AdMob
-    EXPECT_EQ(mCalls.calls(), (std::vector<std::string>{"initAds(1)"}));
+    EXPECT_EQ(mBridges.calls(), (std::vector<std::string>{"initAds(1)"}));
     stepFrames(61);
-    EXPECT_EQ(mCalls.calls(), (std::vector<std::string>{"initAds(1)", "showInterstitialAds"}));
+    EXPECT_EQ(mBridges.calls(), (std::vector<std::string>{"initAds(1)", "showInterstitialAds()"}));
     stepFrames(4 * 60);
     ASSERT_NE(top<SplashScene>(), nullptr) << "the splash waits for the advertisement's answer";
 
@@ -151,7 +151,7 @@ TEST_F(SplashAndLoadingTest, WithAdvertisementsAndNoAnswerTheSplashMovesOnAfterI
     launch("ads");
     const int frames = framesUntil<GameLoadingScene>(10 * 60);
     EXPECT_NEAR(frames, 60 + SplashScene::kInterstitialTimeout * 60, 2);
-    EXPECT_EQ(mCalls.starting("showInterstitialAds").size(), 1u);
+    EXPECT_EQ(starting(mBridges.calls(), "showInterstitialAds()").size(), 1u);
 }
 
 TEST_F(SplashAndLoadingTest, SplashAdvertisementScreenShowsItsTitleAndItsCloseItemLeadsToLoading) {

@@ -11,12 +11,11 @@ constexpr int kScreenLayerTag = 1;
 // The scene factory every screen shares: a new scene holding a new Screen layer as its
 // child with z-order 1 and tag 1. Autoreleased; nullptr when the layer cannot be made.
 template <class Screen>
-platform::Scene* screenScene(Screen** made = nullptr) {
+platform::Scene* screenScene() {
     Screen* layer = BaseScene::create<Screen>();
     if (!layer) return nullptr;
     platform::Scene* scene = platform::Scene::create();
     scene->addChild(layer, 1, kScreenLayerTag);
-    if (made) *made = layer;
     return scene;
 }
 

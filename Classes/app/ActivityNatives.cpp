@@ -67,9 +67,7 @@ void readVersionNumber(JNIEnv* env, jstring version) {
 
 void OnHelpInitialized() { GameApplication::OnHelpInitialized(); }
 
-void OnInterstitialAdsClosed() {
-    if (GameApplication* app = GameApplication::shared()) app->HandleAdFalied();
-}
+void OnAdFailed() { GameApplication::ReportAdFailure(); }
 
 void nativeGetAssetFolders(JNIEnv* env, jobjectArray folders) {
     std::vector<std::string> names;

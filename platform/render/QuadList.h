@@ -36,6 +36,8 @@ public:
 
 private:
     std::vector<Vertex> mVertices;
+    // Quad n's triangles are always 4n + kQuadIndices, so the indices are written once, the
+    // first time a list holds that many quads, and kept.
     std::vector<int> mIndices;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/render/SpriteBatchNode.h"
 
+#include <typeinfo>
 #include <vector>
 
 #include "platform/base/Log.h"
@@ -28,7 +29,8 @@ public:
 
 private:
     void drawOne(Node* node, const AffineTransform& toWorld) {
-        auto* sprite = dynamic_cast<Sprite*>(node);
+        // Most nodes in a batch are plain sprites: a type check spares them the slower cast.
+        auto* sprite = typeid(*node) == typeid(Sprite) ? static_cast<Sprite*>(node) : dynamic_cast<Sprite*>(node);
         if (sprite && (!sprite->getTexture() || sprite->getTexture() == mTexture)) {
             sprite->appendQuad(toWorld, mQuads);
         } else {

@@ -103,10 +103,9 @@ Rect Node::boundingBox() const {
 }
 
 AffineTransform Node::nodeToParentTransform() const {
+    // Moved by the anchor, scaled, then placed: written out, as every node drawn asks for it.
     const Vec2 anchor{mAnchorPoint.x * mContentSize.width, mAnchorPoint.y * mContentSize.height};
-    return AffineTransform::translation(mPosition.x, mPosition.y)
-        .after(AffineTransform::scaling(mScaleX, mScaleY))
-        .after(AffineTransform::translation(-anchor.x, -anchor.y));
+    return {mScaleX, 0, 0, mScaleY, mPosition.x - mScaleX * anchor.x, mPosition.y - mScaleY * anchor.y};
 }
 
 AffineTransform Node::nodeToWorldTransform() const {

@@ -143,7 +143,7 @@ TEST_F(SplashAndLoadingTest, WithAdvertisementsTheInterstitialIsAskedForAndTheRe
     stepFrames(4 * 60);
     ASSERT_NE(top<SplashScene>(), nullptr) << "the splash waits for the advertisement's answer";
 
-    activity_natives::OnInterstitialAdsClosed();
+    activity_natives::OnAdFailed();
     EXPECT_EQ(framesUntil<GameLoadingScene>(2), 1);
 }
 

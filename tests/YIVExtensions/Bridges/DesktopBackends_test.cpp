@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "YIVExtensions/YIVCommon/Bridges/AdsBackend.h"
+#include "YIVExtensions/YIVCommon/Bridges/DesktopAdsBackend.h"
 #include "YIVExtensions/YIVCommon/Bridges/DesktopStartupBackend.h"
 #include "YIVExtensions/YIVCommon/Bridges/DesktopUtilBackend.h"
 #include "YIVExtensions/YIVCommon/Bridges/DesktopWebViewBackend.h"
@@ -83,16 +85,27 @@ TEST_F(DesktopSeamsTest, AssetFoldersAreTheResourceFoldersOnDiskByName) {
     YIVTargetResolve::reset();
 }
 
-int gPagesReady = 0;
+TEST_F(DesktopSeamsTest, AndroidAssetAddressesOpenFromTheAssetTree) {
+    platform::FileUtils::shared().setSearchRoot("/games/zukdax/assets");
+    EXPECT_EQ(DesktopWebViewBackend::browserAddress("file:///android_asset/Resource800x480/Localization/Text/EN/help.html"),
+              "file:///games/zukdax/assets/Resource800x480/Localization/Text/EN/help.html");
+    EXPECT_EQ(DesktopWebViewBackend::browserAddress("https://example.org/help"), "https://example.org/help");
+}
 
-TEST_F(DesktopSeamsTest, TheHelpPageIsReadyAtTheNextFrame) {
-    WebViewBackend::setPageReadyHandler([] { ++gPagesReady; });
+int gNotices = 0;
+
+TEST_F(DesktopSeamsTest, HelpPageReadyAndInterstitialFailureArriveAtTheNextFrame) {
+    WebViewBackend::setPageReadyHandler([] { ++gNotices; });
+    AdsBackend::setAdFailureHandler([] { gNotices += 10; });
     DesktopWebViewBackend view;
     view.initWebView(10, 20, 300, 200, "file:///android_asset/Resource800x480/help.html");
-    EXPECT_EQ(gPagesReady, 0);
+    DesktopAdsBackend ads;
+    ads.showInterstitialAds();
+    EXPECT_EQ(gNotices, 0);
     stepFrames(2);
-    EXPECT_EQ(gPagesReady, 1);
+    EXPECT_EQ(gNotices, 11);
     WebViewBackend::setPageReadyHandler(nullptr);
+    AdsBackend::setAdFailureHandler(nullptr);
 }
 
 }  // namespace

@@ -20,8 +20,6 @@ public final class GameActivity {
     public static native void isScreenOnAndUnlocked(boolean on);
     public static native void SetHandsetEnabled(boolean on);
     public static native void readVersionNumber(String version);
-    /** The interstitial was closed, or could not be shown; called on the GL thread. */
-    public static native void OnInterstitialAdsClosed();
 
     /** Called by the library at launch: the activity's start-up work. */
     public static void GetConfigurationDataJni() {

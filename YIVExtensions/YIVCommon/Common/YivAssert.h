@@ -8,8 +8,8 @@ namespace yiv {
 // on; callers use the result to leave the faulty call without doing harm.
 class YivAssert {
 public:
-    // `line` is the caller's by default (clang 14 with the standard library of Debian 12 has
-    // no std::source_location, but both compilers give __builtin_LINE).
+    // `line` defaults to the caller's line; the builtin, unlike std::source_location, is
+    // there with every compiler the project builds with.
     static bool check(bool failed, const char* source, const char* function, int line = __builtin_LINE());
 };
 

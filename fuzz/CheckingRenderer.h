@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "platform/render/Renderer.h"
+#include "platform/scene/Renderer.h"
 
 // Draws nothing, but ends the process (as a fuzzer finding) when a node hands it a
 // triangle index outside its vertices, a triangle list cut short, or unbalanced clips.

@@ -64,11 +64,7 @@ FuzzPlatform::FuzzPlatform(const std::string& searchRoot) {
     platform::Director& director = platform::Director::shared();
     director.setOpenGLView(&view);
     static CheckingRenderer renderer;
-    director.setDrawHook([&director] {
-        renderer.beginFrame();
-        director.drawScenes(renderer);
-        renderer.endFrame();
-    });
+    director.setRenderer(&renderer);
 }
 
 FuzzPlatform::~FuzzPlatform() { platform::resetSharedState(); }

@@ -49,6 +49,10 @@ while IFS= read -r -d '' first; do
   dir="$(dirname "$first")"
   add configuration "$dir/01config.xml" "$dir/02config.xml" "$dir/03config.xml"
 done < <(find "${trees[@]}" -name '01config.xml' -print0)
+# Resource sets: the first two sets' files, and each file alone.
+mapfile -d '' configs < <(find "${trees[@]}" -name res.cfg -print0 | sort -z)
+[ ${#configs[@]} -lt 2 ] || add rescfg "${configs[0]}" "${configs[1]}"
+for f in "${configs[@]}"; do add rescfg "$f"; done
 while IFS= read -r -d '' data; do
   root="$(dirname "$(dirname "$(dirname "$(dirname "$data")")")")"
   language="$(basename "$(dirname "$data")")"

@@ -60,6 +60,18 @@ XvfbServer::Picture firstDrawnPicture(XvfbServer& x, Window window, double secon
     return picture;
 }
 
+// The first picture within `seconds` that differs from `before` in at least 1 % of its
+// pixels, or the last one taken.
+XvfbServer::Picture changedPicture(XvfbServer& x, Window window, const XvfbServer::Picture& before, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    XvfbServer::Picture picture = x.picture(window);
+    while (shareChanged(before, picture) < 0.01 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        picture = x.picture(window);
+    }
+    return picture;
+}
+
 // Runs xdotool against the display; true when it succeeded.
 bool xdotool(const XvfbServer& x, const std::vector<std::string>& args) {
     std::vector<std::string> argv{"xdotool"};
@@ -93,11 +105,10 @@ TEST(DesktopWindowTest, TheWindowShowsTheGameTakesInputAndClosingItEndsTheProgra
     const std::string id = std::to_string(*window);
     EXPECT_TRUE(xdotool(x, {"mousemove", "--window", id, "400", "240", "click", "1"}));
     EXPECT_TRUE(xdotool(x, {"key", "Down", "Up", "space"}));
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const XvfbServer::Picture later = changedPicture(x, *window, first, kStartSeconds);
     ASSERT_TRUE(game.running()) << "the program ended after input: " << fileText(log);
-    const XvfbServer::Picture later = x.picture(*window);
+    EXPECT_GE(shareChanged(first, later), 0.01) << "the picture did not change after input and frames";
     EXPECT_GE(shareNotBlack(later), 0.1) << "the window went black";
-    EXPECT_GT(shareChanged(first, later), 0.001) << "the picture did not change after input and a second of frames";
 
     x.askToClose(*window);
     EXPECT_EQ(game.waitFor(kCloseSeconds), 0) << "closing the window did not end the program cleanly: "

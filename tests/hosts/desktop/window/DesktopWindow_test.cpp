@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -88,8 +89,14 @@ TEST(DesktopWindowTest, TheWindowShowsTheGameTakesInputAndClosingItEndsTheProgra
     ASSERT_TRUE(x.ready()) << x.error();
 
     const std::string log = support::tempPath("zukdax.log");
-    // The test command may name SDL's dummy video driver for the other suites: this one wants X.
-    ChildProcess game({ZUKDAX_DESKTOP_PROGRAM}, {"DISPLAY=" + x.name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"},
+    // The test command may name SDL's dummy video driver for the other suites: this one wants
+    // X. In the sanitizer build the program's exit is not checked for leaks: on a real X
+    // display the system's libraries (D-Bus, fontconfig, the unloaded GL driver) keep a few
+    // bytes to the end, and the host's own code is leak-checked by its in-process suite.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    ChildProcess game({ZUKDAX_DESKTOP_PROGRAM},
+                      {"DISPLAY=" + x.name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                       std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":detect_leaks=0"},
                       log);
     ASSERT_TRUE(game.running()) << "could not start " << ZUKDAX_DESKTOP_PROGRAM;
     const std::optional<Window> window = x.waitForWindow(DesktopHost::kTitle, kStartSeconds);

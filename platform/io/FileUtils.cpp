@@ -79,7 +79,10 @@ std::string FileUtils::resolve(const std::string& name) const {
     }
     for (const std::string& candidate :
          {join(mSearchRoot, join(mResourceDirectory, substituted)), join(mSearchRoot, substituted)}) {
-        if (isRegularFile(candidate)) return absolute(candidate);
+        // The full path is what gets opened, so it is checked too: made normal, a path that
+        // holds a NUL (which ends it for the system) can lead to a folder instead.
+        if (!isRegularFile(candidate)) continue;
+        if (std::string full = absolute(candidate); isRegularFile(full)) return full;
     }
     return {};
 }

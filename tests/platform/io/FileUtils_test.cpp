@@ -32,6 +32,14 @@ TEST_F(FileUtilsTest, ReadsWholeFilesOnly) {
     files().setPopupNotify(false);
     EXPECT_FALSE(files().getFileData("Localization", data)) << "a folder is not a file";
     EXPECT_TRUE(data.empty());
+
+    // The system stops reading a path at a NUL; made normal, the text after it leads to the
+    // folder. The file found must be the one read, never the folder.
+    using namespace std::string_literals;
+    files().setResourceDirectory("Resource480x320/both.txt\0/.."s);
+    EXPECT_FALSE(files().isFileExist(""));
+    EXPECT_FALSE(files().getFileData("", data));
+    EXPECT_TRUE(data.empty());
 }
 
 TEST_F(FileUtilsTest, EnglishPathsAreReadFromTheCurrentLanguage) {

@@ -1,11 +1,10 @@
 #include "FuzzPlatform.h"
 
-#include "CheckingRenderer.h"
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "CheckingRenderer.h"
 #include "platform/app/SharedState.h"
 #include "platform/backends/sdl/SdlPlatform.h"
 #include "platform/base/Log.h"

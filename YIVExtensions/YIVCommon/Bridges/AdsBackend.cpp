@@ -1,0 +1,21 @@
+#include "YIVExtensions/YIVCommon/Bridges/AdsBackend.h"
+
+#include <utility>
+
+#include "YIVExtensions/YIVCommon/Bridges/BackendChoice.h"
+#include "YIVExtensions/YIVCommon/Bridges/DesktopAdsBackend.h"
+#include "YIVExtensions/YIVCommon/Bridges/JniAdsBackend.h"
+
+namespace {
+
+AdsBackend* gInstalled = nullptr;
+
+}  // namespace
+
+AdsBackend& AdsBackend::current() {
+    static JniAdsBackend java;
+    static DesktopAdsBackend desktop;
+    return chooseBackend<AdsBackend>(gInstalled, java, desktop);
+}
+
+AdsBackend* AdsBackend::install(AdsBackend* backend) { return std::exchange(gInstalled, backend); }

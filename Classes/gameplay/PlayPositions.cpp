@@ -1,0 +1,88 @@
+#include "gameplay/PlayPositions.h"
+
+#include "gameplay/BackgroundGradients.h"
+#include "gameplay/SettingsFileReader.h"
+#include "gameplay/ZukDaxPlayer.h"
+#include "platform/base/Log.h"
+
+#include <utility>
+
+namespace {
+
+const char* const kLogTag = "CZukdax";
+
+// The shipped file's values.
+const short kPlayerDaxGround = 60;
+const short kPlayerZukGroundOffset = 40;
+const short kLifeAnimOffset = 20;
+const short kCollisionBottomoffset = 70;
+const short kCollisionUpOffset = 60;
+const platform::Vec2 kStarParticlePos{400, 440};
+
+}  // namespace
+
+const char* const PlayPositions::kFile = "Raw/qvplaypos.txt";
+
+PlayPositions::PlayPositions()
+    : mMaxBg(static_cast<short>(BackgroundGradients::BuiltInColorLines().size())),
+      mBgColorLines(BackgroundGradients::BuiltInColorLines()),
+      mLifeAnimOffset(kLifeAnimOffset),
+      mCollisionBottomoffset(kCollisionBottomoffset),
+      mCollisionUpOffset(kCollisionUpOffset),
+      mStarParticlePos(kStarParticlePos),
+      mPlayerDaxGround(kPlayerDaxGround),
+      mPlayerZukGroundOffset(kPlayerZukGroundOffset) {}
+
+int PlayPositions::ReadPositionFile(ZukDaxPlayer* player, const char* path) {
+    *this = PlayPositions{};
+    SettingsFileReader file(path);
+    const int result = Read(file);
+    if (player) {
+        player->mPlayerDaxGround = mPlayerDaxGround;
+        player->mPlayerZukGroundOffset = mPlayerZukGroundOffset;
+    }
+    return result;
+}
+
+int PlayPositions::Read(SettingsFileReader& file) {
+    if (!file.ReadPositive("[PlayerPosition]", "PlayerDaxGround", mPlayerDaxGround)) return 0;
+    if (!file.ReadPositive("[PlayerPosition]", "PlayerZukGroundOffset", mPlayerZukGroundOffset)) return 0;
+    short alpha = 0;
+    if (!file.ReadPositive("[BgColors]", "Alpha", alpha)) return 0;
+    if (!file.ReadPositive("[BgColors]", "MaxBg", mMaxBg, true)) return 0;
+    ReadColorLines(file);
+
+    if (!file.ReadPositive("[LifeAnimation]", "lifeanimoffset", mLifeAnimOffset)) return 0;
+    if (!file.ReadPositive("[CollisionOffset]", "CollisionBottomoffset", mCollisionBottomoffset)) return 0;
+    platform::Log::debug(kLogTag, "m CollisionBottomoffset %d", mCollisionBottomoffset);
+    if (!file.ReadPositive("[CollisionOffset]", "CollisionUpOffset", mCollisionUpOffset)) return 0;
+    platform::Log::debug(kLogTag, "m CollisionUpValue %d", mCollisionUpOffset);
+    short x = 0;
+    if (!file.ReadPositive("[StartParticlePosition]", "StarParticlePosX", x)) return 0;
+    mStarParticlePos.x = x;
+    platform::Log::debug(kLogTag, "m StartParticlePositionX %d", x);
+    short y = 0;
+    if (!file.ReadPositive("[StartParticlePosition]", "StarParticlePosY", y)) return 0;
+    mStarParticlePos.y = y;
+    platform::Log::debug(kLogTag, "m StartParticlePositionY %d", y);
+    return 1;
+}
+
+void PlayPositions::ReadColorLines(SettingsFileReader& file) {
+    mBgColorLines.clear();
+    while (static_cast<int>(mBgColorLines.size()) < mMaxBg) {
+        const char* line = file.ReadLine();
+        if (!line) {
+            platform::Log::debug(kLogTag, "%s: only %zu of %d colour lines; the others keep built-in colours",
+                                 file.GetPath().c_str(), mBgColorLines.size(), mMaxBg);
+            return;
+        }
+        std::string copy(line);
+        if (copy.size() > kColorLineLength) {
+            platform::Log::debug(kLogTag, "%s: colour line %zu is longer than %zu characters and is cut",
+                                 file.GetPath().c_str(), mBgColorLines.size() + 1, kColorLineLength);
+            copy.resize(kColorLineLength);
+        }
+        mBgColorLines.push_back(std::move(copy));
+    }
+}

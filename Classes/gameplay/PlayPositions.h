@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/base/Geometry.h"
+
+class SettingsFileReader;
+class ZukDaxPlayer;
+
+// The position file "Raw/qvplaypos.txt": the background colour lines, the collision offsets
+// of the jumps, the star particles' position and two player values. Entries are read in
+// file order; the colour lines directly follow "MaxBg", and "[LifeAnimation]" is looked
+// up from where they end. A failed check (every integer must be > 0) stops the reading
+// with one log line naming the file, group and entry; it and every later value keep the
+// built-in value, which is the shipped file's.
+class PlayPositions {
+public:
+    static const char* const kFile;
+    // A colour line longer than this is cut.
+    static constexpr std::size_t kColorLineLength = 99;
+
+    PlayPositions();
+
+    // 1 when every entry was valid, 0 when a check failed. Starts from the built-in values;
+    // "PlayerDaxGround" and "PlayerZukGroundOffset" go into `player` (if any).
+    int ReadPositionFile(ZukDaxPlayer* player, const char* path = kFile);
+
+    // Number of backgrounds.
+    short mMaxBg;
+    // The colour lines read, at most mMaxBg (fewer when the file ends first); line 1 is
+    // background 0.
+    std::vector<std::string> mBgColorLines;
+    short mLifeAnimOffset;
+    short mCollisionBottomoffset;  // Zuk's lift in a split jump
+    short mCollisionUpOffset;      // the pair's lift in a fused jump
+    platform::Vec2 mStarParticlePos;
+    short mPlayerDaxGround;
+    short mPlayerZukGroundOffset;
+
+private:
+    int Read(SettingsFileReader& file);
+    void ReadColorLines(SettingsFileReader& file);
+};

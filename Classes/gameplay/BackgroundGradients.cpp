@@ -18,7 +18,7 @@ const int kComponents = 6;
 const std::vector<std::string>& BackgroundGradients::BuiltInColorLines() {
     // Day sky, morning, sunset, dusk, and the evening of the last background.
     static const std::vector<std::string> lines{
-        "(110,190,255)-(225,245,255)", "(255,196,120)-(255,240,200)", "(255,130,90)-(255,214,150)",
+        "(110,190,255)-(225,245,255)", "(255,196,120)-(255,240,200)", "{ 255, 130, 90 } { 255, 214, 150 }",
         "(150,104,200)-(250,168,150)", "(36,46,110)-(116,86,160)",
     };
     return lines;

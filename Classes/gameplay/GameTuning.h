@@ -15,6 +15,8 @@ public:
     // built-in values.
     int ReadConfigFile(const char* path = kFile);
 
+    friend bool operator==(const GameTuning&, const GameTuning&) = default;
+
     // [SpeedoftheObstacle]; only the start speed steers the run (tract points per frame).
     short mMaxspeedInPixels = 3;
     short mMinSpeedInPixels = 1;

@@ -26,6 +26,8 @@ public:
     // "PlayerDaxGround" and "PlayerZukGroundOffset" go into `player` (if any).
     int ReadPositionFile(ZukDaxPlayer* player, const char* path = kFile);
 
+    friend bool operator==(const PlayPositions&, const PlayPositions&) = default;
+
     // Number of backgrounds.
     short mMaxBg;
     // The colour lines read, at most mMaxBg (fewer when the file ends first); line 1 is

@@ -67,6 +67,8 @@ void readVersionNumber(JNIEnv* env, jstring version) {
 
 void OnHelpInitialized() { GameApplication::OnHelpInitialized(); }
 
+void OnAdFailed() { GameApplication::ReportAdFailure(); }
+
 void nativeGetAssetFolders(JNIEnv* env, jobjectArray folders) {
     std::vector<std::string> names;
     jsize count = folders ? env->GetArrayLength(folders) : 0;

@@ -21,6 +21,8 @@ void isScreenOnAndUnlocked(bool on);
 void SetHandsetEnabled(bool on);
 void readVersionNumber(JNIEnv* env, jstring version);
 void OnHelpInitialized();
+// An advertisement failed or an interstitial ended (our own addition to the Java side).
+void OnAdFailed();
 void nativeGetAssetFolders(JNIEnv* env, jobjectArray folders);
 
 }  // namespace activity_natives

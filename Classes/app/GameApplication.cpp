@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "YIVExtensions/YIVCommon/Bridges/AdsBackend.h"
 #include "YIVExtensions/YIVCommon/Bridges/AdsInterface.h"
 #include "YIVExtensions/YIVCommon/Bridges/WebViewBackend.h"
 #include "YIVExtensions/YIVCommon/Bridges/YivJniHelper.h"
@@ -62,6 +63,7 @@ GameApplication::~GameApplication() {
     ScreenFlowHandler::sharedScreenFlowHandler()->setFocusCallback({});
     if (WebViewBackend::pageReadyHandler() == &GameApplication::OnHelpInitialized)
         WebViewBackend::setPageReadyHandler(nullptr);
+    if (AdsBackend::adFailureHandler() == &GameApplication::ReportAdFailure) AdsBackend::setAdFailureHandler(nullptr);
 }
 
 GameApplication* GameApplication::shared() { return dynamic_cast<GameApplication*>(sharedApplication()); }
@@ -85,6 +87,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     flow->setFocusCallback({this, platform::handler<UpdateHandler>(&GameApplication::ScheduleOnWindowsFocusChanged),
                             [this] { resumeMusicIfScreenOn(); }});
     WebViewBackend::setPageReadyHandler(&GameApplication::OnHelpInitialized);
+    AdsBackend::setAdFailureHandler(&GameApplication::ReportAdFailure);
     flow->SetSplashScreen();
     return true;
 }
@@ -153,4 +156,8 @@ void GameApplication::OnHelpInitialized() {
         layer->setTouchEnabled(true);
         return;
     }
+}
+
+void GameApplication::ReportAdFailure() {
+    if (GameApplication* app = shared()) app->HandleAdFalied();
 }

@@ -15,8 +15,9 @@
 // Background stops frames, effects and music and, with the game screen on top, drops every
 // touch delegate; foreground only starts frames again. A focus change schedules, on the top
 // screen's layer for the next tick, the music resume (only while the screen is on and
-// unlocked) and, over a running game, the pause pop-up. An advertisement failure schedules
-// the top screen's OnAdFailed for the next tick.
+// unlocked) and, over a running game, the pause pop-up. An advertisement failure (or an
+// interstitial that ended, which the Java side reports the same way) schedules the top
+// screen's OnAdFailed for the next tick.
 class GameApplication : public platform::Application {
 public:
     explicit GameApplication(ScreenTable screens = gameScreens());
@@ -44,6 +45,9 @@ public:
     static void reportScreenOnAndUnlocked(bool on);
     // The help page is ready: the lowest running help pop-up takes keys and touches.
     static void OnHelpInitialized();
+    // The Java side's (or desktop's) advertisement-failure notice: HandleAdFalied on the
+    // application, when there is one.
+    static void ReportAdFailure();
 
 private:
     void chooseLanguage();

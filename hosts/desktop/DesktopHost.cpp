@@ -4,17 +4,14 @@
 #include <memory>
 #include <ostream>
 
-#include "hosts/desktop/DemoApplication.h"
 #include "hosts/desktop/FramePacer.h"
-#include "platform/app/SharedState.h"
-#include "platform/audio/AudioEngine.h"
+#include "platform/app/RunScope.h"
 #include "platform/backends/sdl/SdlAudioEngine.h"
 #include "platform/backends/sdl/SdlInput.h"
 #include "platform/backends/sdl/SdlMessageBox.h"
 #include "platform/backends/sdl/SdlPlatform.h"
 #include "platform/backends/sdl/SdlRenderer.h"
 #include "platform/backends/sdl/SdlWindow.h"
-#include "platform/io/FileUtils.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/GLView.h"
 
@@ -23,19 +20,6 @@ namespace desktop {
 using namespace platform;
 
 namespace {
-
-// Ends every scene and empties the shared caches when the run ends, however it ends, while
-// the window's renderer still exists; and takes the engines it installed back out.
-class RunScope {
-public:
-    explicit RunScope(AudioEngine& audio) { AudioEngine::setShared(&audio); }
-    ~RunScope() {
-        resetSharedState();
-        AudioEngine::setShared(nullptr);
-    }
-    RunScope(const RunScope&) = delete;
-    RunScope& operator=(const RunScope&) = delete;
-};
 
 void loop(Director& director, SdlInput& input) {
     using Stopwatch = std::chrono::steady_clock;
@@ -54,7 +38,8 @@ void loop(Director& director, SdlInput& input) {
 
 }  // namespace
 
-int DesktopHost::main(std::span<const std::string> args, const std::string& assets, std::ostream& err) {
+int DesktopHost::main(std::span<const std::string> args, const std::string& assets, Application& application,
+                      std::ostream& err) {
     if (!args.empty()) {
         err << kProgram << ": takes no arguments, got " << args.front() << '\n';
         return 2;
@@ -66,34 +51,23 @@ int DesktopHost::main(std::span<const std::string> args, const std::string& asse
             << " runs the game without one\n";
         return 1;
     }
-    return run(*window, assets, err) ? 0 : 1;
+    return run(*window, assets, application, err) ? 0 : 1;
 }
 
-bool DesktopHost::run(SdlWindow& window, const std::string& assets, std::ostream& err) {
+bool DesktopHost::run(SdlWindow& window, const std::string& assets, Application& application, std::ostream& err) {
     SdlAudioEngine audio;
-    RunScope scope(audio);
     SdlPlatform sdl;
     SdlMessageBox messageBox(window.id());
-    FileUtils::shared().setSearchRoot(assets);
+    SdlRenderer renderer(window.sdlRenderer(), GLView::shared());
+    RunScope scope({.frameSize = window.size(), .renderer = &renderer, .assets = assets, .audio = &audio});
 
-    GLView& view = GLView::shared();
-    view.setFrameSize(window.size());
-    Director& director = Director::shared();
-    director.setOpenGLView(&view);
-    SdlRenderer renderer(window.sdlRenderer(), view);
-    director.setDrawHook([&] {
-        renderer.beginFrame();
-        director.drawScenes(renderer);
-        renderer.endFrame();
-    });
-
-    SdlInput input(view);
-    DemoApplication application;
-    if (!application.run()) {
-        err << kProgram << ": " << application.error() << '\n';
+    SdlInput input(GLView::shared());
+    std::string error;
+    if (!scope.launch(application, error)) {
+        err << kProgram << ": " << error << '\n';
         return false;
     }
-    loop(director, input);
+    loop(Director::shared(), input);
     return true;
 }
 

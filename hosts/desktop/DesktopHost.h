@@ -5,6 +5,7 @@
 #include <string>
 
 namespace platform {
+class Application;
 class SdlWindow;
 }
 
@@ -13,7 +14,7 @@ namespace desktop {
 // The desktop program: the game in a resizable SDL window whose size is the GL view's
 // frame size, drawn with the SDL renderer, stepped at the director's frame interval in
 // real time (FramePacer), with keyboard, mouse, touch and gamepad input and SDL_mixer
-// sound. It shows the demo scene until the game exists. Closing the window ends the program.
+// sound, running the application it is given. Closing the window ends the program.
 class DesktopHost {
 public:
     static constexpr const char* kProgram = "zukdax";
@@ -25,10 +26,12 @@ public:
     // The whole program, given the arguments after its name: returns the exit status (0
     // after the window was closed, 1 when there is no display or the game cannot start, 2
     // for arguments, which it takes none of) and writes any error as one line to `err`.
-    static int main(std::span<const std::string> args, const std::string& assets, std::ostream& err);
+    static int main(std::span<const std::string> args, const std::string& assets, platform::Application& application,
+                    std::ostream& err);
 
 private:
-    static bool run(platform::SdlWindow& window, const std::string& assets, std::ostream& err);
+    static bool run(platform::SdlWindow& window, const std::string& assets, platform::Application& application,
+                    std::ostream& err);
 };
 
 }  // namespace desktop

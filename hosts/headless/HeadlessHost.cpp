@@ -6,8 +6,7 @@
 #include <cstdlib>
 #include <ostream>
 
-#include "hosts/demo/DemoLayer.h"
-#include "platform/app/SharedState.h"
+#include "platform/app/RunScope.h"
 #include "platform/backends/sdl/SdlOffscreenTarget.h"
 #include "platform/backends/sdl/SdlPlatform.h"
 #include "platform/backends/sdl/SdlRenderer.h"
@@ -16,7 +15,6 @@
 #include "platform/io/FileUtils.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/GLView.h"
-#include "platform/scene/KeyDispatcher.h"
 
 namespace headless {
 
@@ -42,19 +40,6 @@ private:
     LogSink* mPrevious = nullptr;
 };
 
-// Puts the shared platform back as a new process has it, however the run ends, so that a
-// second run (or a test after it) starts clean.
-class RunScope {
-public:
-    explicit RunScope(FakeClock& clock) { Clock::setShared(&clock); }
-    ~RunScope() {
-        resetSharedState();
-        Clock::setShared(nullptr);
-    }
-    RunScope(const RunScope&) = delete;
-    RunScope& operator=(const RunScope&) = delete;
-};
-
 // Calls `touch(id, point)` for the taps of one frame. They are fingers down together, so
 // they are numbered from 0 in the order given, as a touch screen numbers them.
 template <class TouchFunction>
@@ -69,20 +54,20 @@ void releaseInputOf(const HeadlessOptions& options, int frame) {
     GLView& view = GLView::shared();
     forTapsAt(options, frame, [&](int id, Vec2 point) { view.handleTouchesEnd({&id, 1}, {&point, 1}); });
     for (const HeadlessOptions::Key& key : options.keys)
-        if (key.frame == frame) Director::shared().getKeyDispatcher().keyUp(key.code);
+        if (key.frame == frame) view.handleKeyUp(key.code);
 }
 
 void pressInputOf(const HeadlessOptions& options, int frame) {
     GLView& view = GLView::shared();
     forTapsAt(options, frame, [&](int id, Vec2 point) { view.handleTouchesBegin({&id, 1}, {&point, 1}); });
     for (const HeadlessOptions::Key& key : options.keys)
-        if (key.frame == frame) Director::shared().getKeyDispatcher().keyDown(key.code);
+        if (key.frame == frame) view.handleKeyDown(key.code);
 }
 
 }  // namespace
 
-int HeadlessHost::main(std::span<const std::string> args, const std::string& defaultAssets, std::ostream& out,
-                       std::ostream& err) {
+int HeadlessHost::main(std::span<const std::string> args, const std::string& defaultAssets,
+                       Application& application, std::ostream& out, std::ostream& err) {
     std::string error;
     std::optional<HeadlessOptions> options = HeadlessOptions::parse(args, defaultAssets, error);
     if (!options) {
@@ -94,7 +79,7 @@ int HeadlessHost::main(std::span<const std::string> args, const std::string& def
         return 0;
     }
     Report report;
-    if (!run(*options, report, error)) {
+    if (!run(*options, application, report, error)) {
         err << kProgram << ": " << error << '\n';
         return 1;
     }
@@ -105,38 +90,24 @@ int HeadlessHost::main(std::span<const std::string> args, const std::string& def
     return 0;
 }
 
-bool HeadlessHost::run(const HeadlessOptions& options, Report& report, std::string& error) {
+bool HeadlessHost::run(const HeadlessOptions& options, Application& application, Report& report,
+                       std::string& error) {
     srand48(options.seed);
     QuietLog quiet(!options.log);
     FakeClock clock;
-    RunScope scope(clock);
     SdlPlatform sdl;
-
-    FileUtils::shared().setSearchRoot(options.assets);
-    FileUtils::shared().setPopupNotify(false);
     const int width = static_cast<int>(options.size.width), height = static_cast<int>(options.size.height);
     std::unique_ptr<SdlOffscreenTarget> target = SdlOffscreenTarget::create(width, height);
     if (!target) {
         error = "cannot make a " + std::to_string(width) + "x" + std::to_string(height) + " picture to draw in";
         return false;
     }
-    GLView& view = GLView::shared();
-    view.setFrameSize(options.size);
+    SdlRenderer renderer(target->sdlRenderer(), GLView::shared());
+    RunScope scope({.frameSize = options.size, .renderer = &renderer, .assets = options.assets, .clock = &clock});
+    FileUtils::shared().setPopupNotify(false);
+    if (!scope.launch(application, error)) return false;
+
     Director& director = Director::shared();
-    director.setOpenGLView(&view);
-
-    SdlRenderer renderer(target->sdlRenderer(), view);
-    director.setDrawHook([&] {
-        renderer.beginFrame();
-        director.drawScenes(renderer);
-        renderer.endFrame();
-    });
-    std::string missing;
-    if (!demo::DemoLayer::run(missing)) {
-        error = "cannot read the demo's asset " + missing + " under " + options.assets;
-        return false;
-    }
-
     using Stopwatch = std::chrono::steady_clock;
     const double interval = director.getAnimationInterval();
     double totalMs = 0, worstMs = 0;

@@ -35,7 +35,11 @@ JNIEXPORT void JNICALL Java_net_zukdax_game_GameActivity_readVersionNumber(JNIEn
     activity_natives::readVersionNumber(env, version);
 }
 
-// --- net.zukdax.game.YivWebView and YIVUtil ---
+// --- net.zukdax.game.YivIntegratedAds, YivWebView and YIVUtil ---
+
+JNIEXPORT void JNICALL Java_net_zukdax_game_YivIntegratedAds_OnAdFailed(JNIEnv*, jclass) {
+    activity_natives::OnAdFailed();
+}
 
 JNIEXPORT void JNICALL Java_net_zukdax_game_YivWebView_OnHelpInitialized(JNIEnv*, jclass) {
     activity_natives::OnHelpInitialized();

@@ -15,7 +15,6 @@
 #include "platform/io/FileUtils.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/GLView.h"
-#include "platform/scene/KeyDispatcher.h"
 
 using namespace platform;
 
@@ -47,6 +46,7 @@ void JniSurface::setup(const std::string& assetRoot, int languageIndex) {
 
 void JniSurface::surfaceCreated(int width, int height) {
     if (!mTarget || mTarget->width() != width || mTarget->height() != height) {
+        Director::shared().setRenderer(nullptr);
         mRenderer.reset();
         mTarget = SdlOffscreenTarget::create(width, height);
         if (!mTarget) {
@@ -55,12 +55,7 @@ void JniSurface::surfaceCreated(int width, int height) {
         }
         mRenderer = std::make_unique<SdlRenderer>(mTarget->sdlRenderer(), GLView::shared());
     }
-    Director& director = Director::shared();
-    director.setDrawHook([this, &director] {
-        mRenderer->beginFrame();
-        director.drawScenes(*mRenderer);
-        mRenderer->endFrame();
-    });
+    Director::shared().setRenderer(mRenderer.get());
     activity_natives::nativeInit(width, height);
 }
 
@@ -99,9 +94,9 @@ void JniSurface::touch(int phase, int id, float x, float y) {
     }
 }
 
-void JniSurface::keyDown(int keyCode) { Director::shared().getKeyDispatcher().keyDown(keyCode); }
+void JniSurface::keyDown(int keyCode) { GLView::shared().handleKeyDown(keyCode); }
 
-void JniSurface::keyUp(int keyCode) { Director::shared().getKeyDispatcher().keyUp(keyCode); }
+void JniSurface::keyUp(int keyCode) { GLView::shared().handleKeyUp(keyCode); }
 
 void JniSurface::pause() {
     if (Application* app = Application::sharedApplication()) app->applicationDidEnterBackground();

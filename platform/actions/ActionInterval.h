@@ -30,8 +30,7 @@ protected:
             action->release();
             return nullptr;
         }
-        action->autorelease();
-        return action;
+        return autoreleased(action);
     }
 
 private:

@@ -16,9 +16,7 @@ protected:
     template <class T, class... Extra>
     static T* bind(Ref* callee, Handler handler, Extra... extra) {
         if (!callee || !handler) return nullptr;
-        auto* action = new T(callee, handler, extra...);
-        action->autorelease();
-        return action;
+        return autoreleased(new T(callee, handler, extra...));
     }
 
     Ref* callee() const { return mCallee.get(); }

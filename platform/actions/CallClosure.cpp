@@ -4,9 +4,7 @@ namespace platform {
 
 CallClosure* CallClosure::create(std::function<void()> function) {
     if (!function) return nullptr;
-    auto* action = new CallClosure(std::move(function));
-    action->autorelease();
-    return action;
+    return autoreleased(new CallClosure(std::move(function)));
 }
 
 }  // namespace platform

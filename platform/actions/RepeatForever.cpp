@@ -4,9 +4,7 @@ namespace platform {
 
 RepeatForever* RepeatForever::create(ActionInterval* inner) {
     if (!inner) return nullptr;
-    auto* action = new RepeatForever(inner);
-    action->autorelease();
-    return action;
+    return autoreleased(new RepeatForever(inner));
 }
 
 void RepeatForever::startWithTarget(Node* target) {

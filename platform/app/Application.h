@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/base/Ref.h"
 
 namespace platform {
@@ -37,6 +39,8 @@ public:
 
     // Launches the application; false when the launch failed.
     bool run();
+    // Why the launch failed, for the host's one error line; empty when no reason is known.
+    virtual std::string getLaunchError() const { return {}; }
 
 private:
     int mCurrentLanguage = 0;

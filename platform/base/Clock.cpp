@@ -7,7 +7,11 @@ Clock* gClock = &gRealClock;
 }  // namespace
 
 Clock& Clock::shared() { return *gClock; }
-void Clock::setShared(Clock* clock) { gClock = clock ? clock : &gRealClock; }
+Clock* Clock::setShared(Clock* clock) {
+    Clock* previous = gClock == &gRealClock ? nullptr : gClock;
+    gClock = clock ? clock : &gRealClock;
+    return previous;
+}
 
 timeval RealClock::timeOfDay() const {
     timeval now{};

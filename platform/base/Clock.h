@@ -14,8 +14,9 @@ public:
     long seconds() const { return timeOfDay().tv_sec; }
 
     static Clock& shared();
-    // Installs a clock (not owned); nullptr restores the real one.
-    static void setShared(Clock* clock);
+    // Installs a clock (not owned); nullptr restores the real one. Returns the previous one,
+    // nullptr when it was the real one.
+    static Clock* setShared(Clock* clock);
 };
 
 class RealClock : public Clock {

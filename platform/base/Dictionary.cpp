@@ -6,7 +6,7 @@
 
 namespace platform {
 
-Dictionary* Dictionary::create() { return static_cast<Dictionary*>((new Dictionary)->autorelease()); }
+Dictionary* Dictionary::create() { return autoreleased(new Dictionary); }
 
 void Dictionary::setObject(Ref* object, const std::string& key) {
     if (key.empty()) {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <string>
-#include <vector>
 
+#include "platform/base/DelegateList.h"
 #include "platform/base/Handlers.h"
 
 namespace platform {
@@ -33,8 +32,13 @@ public:
     void reset();
 
 private:
-    struct Observer;
-    std::vector<std::shared_ptr<Observer>> mObservers;
+    struct Observer {
+        Ref* target;
+        SenderHandler handler;
+        std::string name;
+        Ref* object;
+    };
+    DelegateList<Observer> mObservers;
 };
 
 }  // namespace platform

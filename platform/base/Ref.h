@@ -21,4 +21,12 @@ private:
     unsigned int mReferenceCount = 1;
 };
 
+// The one way factories make: hands a newly made object to the autorelease pool and gives
+// it back with its own type, as in `return autoreleased(new Sprite());`.
+template <class T>
+T* autoreleased(T* object) {
+    object->autorelease();
+    return object;
+}
+
 }  // namespace platform

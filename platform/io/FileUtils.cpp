@@ -59,7 +59,10 @@ void FileUtils::setResourceDirectory(const std::string& directory) {
     if (!directory.empty() && directory.back() != '/') mResourceDirectory += '/';
 }
 
+// Only in relative names: a full path, such as one handed back by fullPathForFilename(),
+// already names its file, and its folders above the asset tree may be called "EN" too.
 std::string FileUtils::substituteLanguage(const std::string& name) const {
+    if (isAbsolute(name)) return name;
     std::size_t at = name.find("/EN/");
     if (at == std::string::npos) return name;
     std::string result = name;

@@ -7,9 +7,9 @@ namespace platform {
 
 // Finds and reads asset files. Relative paths are looked up under the resource
 // directory (the chosen resource set's folder) and then under the search root; an
-// absolute path is used as it is. Every path containing "/EN/" is read from the folder
-// of the current language instead: with the code "FR", "Localization/EN/a.xml" is read as
-// "Localization/FR/a.xml".
+// absolute path is used as it is. Every relative path containing "/EN/" is read from the
+// folder of the current language instead: with the code "FR", "Localization/EN/a.xml" is
+// read as "Localization/FR/a.xml". A full path handed back names the file that was found.
 class FileUtils {
 public:
     static FileUtils& shared();
@@ -35,7 +35,7 @@ public:
     void setPopupNotify(bool notify) { mPopupNotify = notify; }
     bool isPopupNotify() const { return mPopupNotify; }
 
-    // Two-letter code that replaces "EN" in paths containing "/EN/"; "EN" by default.
+    // Two-letter code that replaces "EN" in relative paths containing "/EN/"; "EN" by default.
     void setLanguageCode(const std::string& code) { mLanguageCode = code; }
     const std::string& getLanguageCode() const { return mLanguageCode; }
     // Sets the language of `index` (0 to 6: EN, ZH, FR, IT, DE, ES, RU) and accepts it when

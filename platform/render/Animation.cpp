@@ -5,9 +5,7 @@
 namespace platform {
 
 Animation* Animation::create(std::vector<Frame> frames, float delayPerUnit, int loops) {
-    auto* animation = new Animation(std::move(frames), delayPerUnit, loops);
-    animation->autorelease();
-    return animation;
+    return autoreleased(new Animation(std::move(frames), delayPerUnit, loops));
 }
 
 Animation::Animation(std::vector<Frame> frames, float delayPerUnit, int loops)

@@ -1,6 +1,7 @@
 #include "platform/render/BitmapFont.h"
 
 #include <charconv>
+#include <climits>
 #include <map>
 #include <sstream>
 
@@ -111,6 +112,9 @@ RefPtr<BitmapFont> BitmapFont::parse(const std::string& text, std::string& error
                 !line.integer("xadvance", g.xAdvance) || !line.integer("page", g.page))
                 return fail("char needs numeric id x y width height xoffset yoffset xadvance page");
             if (id < 0 || g.width < 0 || g.height < 0) return fail("char has a negative id or size");
+            // The label adds the size to the corner to find the far edge on the page.
+            if (static_cast<long long>(g.x) + g.width > INT_MAX || static_cast<long long>(g.y) + g.height > INT_MAX)
+                return fail("char reaches past the largest page coordinate");
             font->mGlyphs[static_cast<char32_t>(id)] = g;
         } else if (line.tag() == "kerning") {
             int first = 0, second = 0, amount = 0;

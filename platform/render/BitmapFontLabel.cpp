@@ -4,7 +4,7 @@
 
 #include "platform/base/Utf8.h"
 #include "platform/render/LineBreaker.h"
-#include "platform/render/Renderer.h"
+#include "platform/scene/Renderer.h"
 
 namespace platform {
 namespace {
@@ -30,9 +30,7 @@ float walkLine(const BitmapFont& font, const std::u32string& line, Place&& place
 
 BitmapFontLabel* BitmapFontLabel::create(const std::string& text, const std::string& fontFile, float lineWidth,
                                          HorizontalAlignment alignment) {
-    auto* label = new BitmapFontLabel(text, BitmapFont::fontForFile(fontFile), lineWidth, alignment);
-    label->autorelease();
-    return label;
+    return autoreleased(new BitmapFontLabel(text, BitmapFont::fontForFile(fontFile), lineWidth, alignment));
 }
 
 BitmapFontLabel::BitmapFontLabel(const std::string& text, BitmapFont* font, float lineWidth,

@@ -11,9 +11,7 @@ namespace platform {
 GradientLayer* GradientLayer::create() { return create(Color4B{0, 0, 0, 255}, Color4B{0, 0, 0, 255}); }
 
 GradientLayer* GradientLayer::create(Color4B start, Color4B end, Vec2 direction) {
-    auto* layer = new GradientLayer(start, end, direction);
-    layer->autorelease();
-    return layer;
+    return autoreleased(new GradientLayer(start, end, direction));
 }
 
 GradientLayer::GradientLayer(Color4B start, Color4B end, Vec2 direction) : mStart(start), mEnd(end) {

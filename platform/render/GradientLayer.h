@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/render/Renderer.h"
+#include "platform/scene/Renderer.h"
 #include "platform/scene/Node.h"
 
 namespace platform {

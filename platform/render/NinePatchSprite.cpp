@@ -46,9 +46,7 @@ NinePatchSprite* NinePatchSprite::createWithSpriteFrameName(const std::string& n
 
 NinePatchSprite* NinePatchSprite::createWithSpriteFrame(SpriteFrame* frame) {
     if (!frame) return nullptr;
-    auto* sprite = new NinePatchSprite(frame);
-    sprite->autorelease();
-    return sprite;
+    return autoreleased(new NinePatchSprite(frame));
 }
 
 NinePatchSprite::NinePatchSprite(SpriteFrame* frame) : mFrame(frame) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/base/RefPtr.h"
-#include "platform/render/Renderer.h"
+#include "platform/scene/Renderer.h"
 #include "platform/render/SpriteFrame.h"
 #include "platform/scene/Node.h"
 

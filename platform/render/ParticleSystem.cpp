@@ -90,9 +90,7 @@ ParticleSystem* ParticleSystem::create(const std::string& file) {
 }
 
 ParticleSystem* ParticleSystem::createWithConfig(const Config& config) {
-    auto* system = new ParticleSystem(config);
-    system->autorelease();
-    return system;
+    return autoreleased(new ParticleSystem(config));
 }
 
 ParticleSystem::Config ParticleSystem::configFrom(const PlistValue& root, const std::string& file) {

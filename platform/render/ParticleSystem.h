@@ -7,7 +7,7 @@
 
 #include "platform/base/RefPtr.h"
 #include "platform/render/QuadList.h"
-#include "platform/render/Renderer.h"
+#include "platform/scene/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Node.h"
 

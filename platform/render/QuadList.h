@@ -5,7 +5,7 @@
 
 #include "platform/base/AffineTransform.h"
 #include "platform/base/Geometry.h"
-#include "platform/render/Renderer.h"
+#include "platform/scene/Renderer.h"
 
 namespace platform {
 
@@ -36,6 +36,8 @@ public:
 
 private:
     std::vector<Vertex> mVertices;
+    // Quad n's triangles are always 4n + kQuadIndices, so the indices are written once, the
+    // first time a list holds that many quads, and kept.
     std::vector<int> mIndices;
 };
 

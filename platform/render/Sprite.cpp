@@ -6,9 +6,7 @@
 namespace platform {
 
 Sprite* Sprite::create() {
-    auto* sprite = new Sprite();
-    sprite->autorelease();
-    return sprite;
+    return autoreleased(new Sprite());
 }
 
 Sprite* Sprite::create(const std::string& file) {
@@ -50,12 +48,6 @@ Rect Sprite::localRect() const {
     return Rect(mFrame->getOffset().x, top - rect.size.height, rect.size.width, rect.size.height);
 }
 
-QuadList::TextureArea Sprite::textureArea() const {
-    const Rect& rect = mFrame->getRect();
-    const Texture& texture = *mFrame->getTexture();
-    float width = texture.getWidth() > 0 ? static_cast<float>(texture.getWidth()) : 1;
-    float height = texture.getHeight() > 0 ? static_cast<float>(texture.getHeight()) : 1;
-    return {rect.minX() / width, rect.minY() / height, rect.maxX() / width, rect.maxY() / height};
-}
+const QuadList::TextureArea& Sprite::textureArea() const { return mFrame->getTextureArea(); }
 
 }  // namespace platform

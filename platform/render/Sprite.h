@@ -4,7 +4,7 @@
 
 #include "platform/base/RefPtr.h"
 #include "platform/render/QuadList.h"
-#include "platform/render/Renderer.h"
+#include "platform/scene/Renderer.h"
 #include "platform/render/SpriteFrame.h"
 #include "platform/scene/Node.h"
 
@@ -42,7 +42,7 @@ protected:
 private:
     // Where the frame's picture lies in the sprite's coordinates and in its texture.
     Rect localRect() const;
-    QuadList::TextureArea textureArea() const;
+    const QuadList::TextureArea& textureArea() const;
     Color4B drawColor() const { return {getColor().r, getColor().g, getColor().b, getOpacity()}; }
 
     RefPtr<SpriteFrame> mFrame;

@@ -1,9 +1,10 @@
 #include "platform/render/SpriteBatchNode.h"
 
+#include <typeinfo>
 #include <vector>
 
 #include "platform/base/Log.h"
-#include "platform/render/Renderer.h"
+#include "platform/scene/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextureCache.h"
 
@@ -20,23 +21,24 @@ public:
 
     void visit(Node* node, const AffineTransform& parentToWorld) {
         if (!node->isVisible()) return;
-        AffineTransform toWorld = parentToWorld.after(node->nodeToParentTransform());
-        const std::vector<Node*>& children = node->getChildren();
-        std::size_t next = 0;
-        for (; next < children.size() && children[next]->getZOrder() < 0; ++next) visit(children[next], toWorld);
-        auto* sprite = dynamic_cast<Sprite*>(node);
+        const AffineTransform toWorld = parentToWorld.after(node->nodeToParentTransform());
+        node->walkInZOrder([&](Node* child) { visit(child, toWorld); }, [&] { drawOne(node, toWorld); });
+    }
+
+    void flush() { mQuads.flush(mRenderer, mTexture); }
+
+private:
+    void drawOne(Node* node, const AffineTransform& toWorld) {
+        // Most nodes in a batch are plain sprites: a type check spares them the slower cast.
+        auto* sprite = typeid(*node) == typeid(Sprite) ? static_cast<Sprite*>(node) : dynamic_cast<Sprite*>(node);
         if (sprite && (!sprite->getTexture() || sprite->getTexture() == mTexture)) {
             sprite->appendQuad(toWorld, mQuads);
         } else {
             flush();
             node->draw(mRenderer, toWorld);
         }
-        for (; next < children.size(); ++next) visit(children[next], toWorld);
     }
 
-    void flush() { mQuads.flush(mRenderer, mTexture); }
-
-private:
     Renderer& mRenderer;
     Texture* mTexture;
     QuadList& mQuads;
@@ -50,9 +52,7 @@ SpriteBatchNode* SpriteBatchNode::create(const std::string& textureFile) {
 
 SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture* texture) {
     if (!texture) return nullptr;
-    auto* batch = new SpriteBatchNode(texture);
-    batch->autorelease();
-    return batch;
+    return autoreleased(new SpriteBatchNode(texture));
 }
 
 void SpriteBatchNode::addChild(Node* child, int zOrder, int tag) {

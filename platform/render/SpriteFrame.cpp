@@ -13,12 +13,22 @@ SpriteFrame* SpriteFrame::create(Texture* texture, const Rect& rect) {
 
 SpriteFrame* SpriteFrame::create(Texture* texture, const Rect& rect, Size originalSize, Vec2 offset) {
     if (!texture) return nullptr;
-    auto* frame = new SpriteFrame(texture, rect, originalSize, offset);
-    frame->autorelease();
-    return frame;
+    return autoreleased(new SpriteFrame(texture, rect, originalSize, offset));
 }
 
 SpriteFrame::SpriteFrame(Texture* texture, const Rect& rect, Size originalSize, Vec2 offset)
     : mTexture(texture), mRect(rect), mOriginalSize(originalSize), mOffset(offset) {}
+
+const QuadList::TextureArea& SpriteFrame::getTextureArea() const {
+    const int width = mTexture->getWidth(), height = mTexture->getHeight();
+    if (width != mAreaWidth || height != mAreaHeight) {
+        const float w = width > 0 ? static_cast<float>(width) : 1;
+        const float h = height > 0 ? static_cast<float>(height) : 1;
+        mArea = {mRect.minX() / w, mRect.minY() / h, mRect.maxX() / w, mRect.maxY() / h};
+        mAreaWidth = width;
+        mAreaHeight = height;
+    }
+    return mArea;
+}
 
 }  // namespace platform

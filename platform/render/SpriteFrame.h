@@ -3,6 +3,7 @@
 #include "platform/base/Geometry.h"
 #include "platform/base/Ref.h"
 #include "platform/base/RefPtr.h"
+#include "platform/render/QuadList.h"
 #include "platform/render/Texture.h"
 
 namespace platform {
@@ -24,6 +25,9 @@ public:
     const Rect& getRect() const { return mRect; }
     Size getOriginalSize() const { return mOriginalSize; }
     Vec2 getOffset() const { return mOffset; }
+    // The rectangle as a part of the texture, 0 to 1 from its left and top edges. Worked out
+    // once for every sprite showing the frame, and again only when the texture's size changes.
+    const QuadList::TextureArea& getTextureArea() const;
 
 private:
     SpriteFrame(Texture* texture, const Rect& rect, Size originalSize, Vec2 offset);
@@ -32,6 +36,8 @@ private:
     Rect mRect;
     Size mOriginalSize;
     Vec2 mOffset;
+    mutable QuadList::TextureArea mArea;
+    mutable int mAreaWidth = -1, mAreaHeight = -1;  // the texture size mArea was worked out for
 };
 
 }  // namespace platform

@@ -8,7 +8,7 @@
 #include "platform/render/FontMetrics.h"
 #include "platform/render/LineBreaker.h"
 #include "platform/render/QuadList.h"
-#include "platform/render/Renderer.h"
+#include "platform/scene/Renderer.h"
 
 namespace platform {
 namespace {
@@ -22,9 +22,7 @@ float alignedStart(float room, float used, int code) {
 
 SystemFontLabel* SystemFontLabel::create(const std::string& text, const std::string& fontName, float fontSize,
                                          Size dimensions, HorizontalAlignment horizontal, VerticalAlignment vertical) {
-    auto* label = new SystemFontLabel(text, fontName, fontSize, dimensions, horizontal, vertical);
-    label->autorelease();
-    return label;
+    return autoreleased(new SystemFontLabel(text, fontName, fontSize, dimensions, horizontal, vertical));
 }
 
 SystemFontLabel::SystemFontLabel(const std::string& text, const std::string& fontName, float fontSize, Size dimensions,

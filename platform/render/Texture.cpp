@@ -12,9 +12,7 @@ bool sizeMatches(int width, int height, const std::vector<std::uint8_t>& rgba) {
 
 Texture* Texture::create(int width, int height, std::vector<std::uint8_t> rgba, std::string path) {
     if (!sizeMatches(width, height, rgba)) return nullptr;
-    auto* texture = new Texture(width, height, std::move(rgba), std::move(path));
-    texture->autorelease();
-    return texture;
+    return autoreleased(new Texture(width, height, std::move(rgba), std::move(path)));
 }
 
 Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string path)

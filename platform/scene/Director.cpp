@@ -7,6 +7,7 @@
 #include "platform/scene/ActionManager.h"
 #include "platform/scene/GLView.h"
 #include "platform/scene/KeyDispatcher.h"
+#include "platform/scene/Renderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/TouchDispatcher.h"
@@ -111,13 +112,15 @@ void Director::stepFrame(float dt) {
     applySceneChange();
     mScheduler->update(dt);
     mActionManager->update(dt);
-    if (mDrawHook) mDrawHook();
+    if (mRenderer) drawScenes(*mRenderer);
     AutoreleasePool::shared().drain();
 }
 
 void Director::drawScenes(Renderer& renderer) {
+    renderer.beginFrame();
     const auto scenes = mScenes;
     for (const auto& scene : scenes) scene->visit(renderer, AffineTransform::identity());
+    renderer.endFrame();
 }
 
 void Director::reset() {
@@ -128,7 +131,7 @@ void Director::reset() {
     GLView::shared().reset();
     mAnimationInterval = 1.0 / 60;
     mAnimationStopped = false;
-    mDrawHook = nullptr;
+    mRenderer = nullptr;
     // Fresh instances drop every callback, action and handler; the old ones are released
     // only once the new ones are in place, for destructors that reach the director.
     auto scheduler = std::exchange(mScheduler, std::make_unique<Scheduler>());

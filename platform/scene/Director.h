@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -58,11 +57,12 @@ public:
     void stopAnimation() { mAnimationStopped = true; }
     void startAnimation() { mAnimationStopped = false; }
     bool isAnimationStopped() const { return mAnimationStopped; }
-    // One frame: the pending scene change, the scheduler, the actions, the draw hook,
-    // then the autorelease pool.
+    // One frame: the pending scene change, the scheduler, the actions, a drawing of every
+    // running scene (bottom first, as one renderer frame), then the autorelease pool.
     void stepFrame(float dt);
-    void setDrawHook(std::function<void()> hook) { mDrawHook = std::move(hook); }
-    void drawScenes(Renderer& renderer);
+    // What the frames draw through; not owned. Without one, frames draw nothing.
+    void setRenderer(Renderer* renderer) { mRenderer = renderer; }
+    Renderer* getRenderer() const { return mRenderer; }
 
     Scheduler& getScheduler() { return *mScheduler; }
     ActionManager& getActionManager() { return *mActionManager; }
@@ -70,11 +70,12 @@ public:
     KeyDispatcher& getKeyDispatcher() { return *mKeyDispatcher; }
 
     // Back to the state of a new process: scenes ended, callbacks, actions and input
-    // handlers dropped, no view, default frame interval.
+    // handlers dropped, no view, no renderer, default frame interval.
     void reset();
 
 private:
     void applySceneChange();
+    void drawScenes(Renderer& renderer);
     void endAllScenes();
 
     std::vector<RefPtr<Scene>> mScenes;  // bottom first
@@ -86,7 +87,7 @@ private:
     GLView* mView = nullptr;
     double mAnimationInterval = 1.0 / 60;
     bool mAnimationStopped = false;
-    std::function<void()> mDrawHook;
+    Renderer* mRenderer = nullptr;
 
     std::unique_ptr<Scheduler> mScheduler;
     std::unique_ptr<ActionManager> mActionManager;

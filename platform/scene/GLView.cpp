@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/scene/Director.h"
+#include "platform/scene/KeyDispatcher.h"
 #include "platform/scene/TouchDispatcher.h"
 
 namespace platform {
@@ -45,25 +46,37 @@ Vec2 GLView::convertToWorld(Vec2 viewPoint) const {
     return {(viewPoint.x - port.minX()) / mScaleX, (mFrameSize.height - viewPoint.y - port.minY()) / mScaleY};
 }
 
+// Each point is converted once, here, and handed on with its view pixels.
+void GLView::handleTouches(void (TouchDispatcher::*phase)(int, Vec2, Vec2), std::span<const int> ids,
+                           std::span<const Vec2> viewPoints) {
+    TouchDispatcher& touches = Director::shared().getTouchDispatcher();
+    const std::size_t count = std::min(ids.size(), viewPoints.size());
+    for (std::size_t i = 0; i < count; ++i) (touches.*phase)(ids[i], viewPoints[i], convertToWorld(viewPoints[i]));
+}
+
 void GLView::handleTouchesBegin(std::span<const int> ids, std::span<const Vec2> viewPoints) {
-    Director::shared().getTouchDispatcher().touchesBegan(ids, viewPoints);
+    handleTouches(&TouchDispatcher::touchBegan, ids, viewPoints);
 }
 
 void GLView::handleTouchesMove(std::span<const int> ids, std::span<const Vec2> viewPoints) {
-    Director::shared().getTouchDispatcher().touchesMoved(ids, viewPoints);
+    handleTouches(&TouchDispatcher::touchMoved, ids, viewPoints);
 }
 
 void GLView::handleTouchesEnd(std::span<const int> ids, std::span<const Vec2> viewPoints) {
-    Director::shared().getTouchDispatcher().touchesEnded(ids, viewPoints);
+    handleTouches(&TouchDispatcher::touchEnded, ids, viewPoints);
 }
 
 void GLView::handleTouchesCancel(std::span<const int> ids, std::span<const Vec2> viewPoints) {
-    Director::shared().getTouchDispatcher().touchesCancelled(ids, viewPoints);
+    handleTouches(&TouchDispatcher::touchCancelled, ids, viewPoints);
 }
 
 void GLView::handleTouchesCancel(int id, Vec2 viewPoint) {
     handleTouchesCancel(std::span<const int>(&id, 1), std::span<const Vec2>(&viewPoint, 1));
 }
+
+void GLView::handleKeyDown(int keyCode) { Director::shared().getKeyDispatcher().keyDown(keyCode); }
+
+void GLView::handleKeyUp(int keyCode) { Director::shared().getKeyDispatcher().keyUp(keyCode); }
 
 void GLView::reset() {
     mFrameSize = {};

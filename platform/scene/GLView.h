@@ -6,9 +6,12 @@
 
 namespace platform {
 
+class TouchDispatcher;
+
 // The drawing surface: its frame size in pixels and, when set, the design resolution the
-// game is laid out in. Touches arrive here in view pixels (origin top left) and go on to
-// the touch dispatcher.
+// game is laid out in. Input arrives here: touches in view pixels (origin top left) go on to
+// the touch dispatcher with their world points, and handset keys (Android key codes) to the
+// key dispatcher.
 class GLView {
 public:
     // How the design area fills the frame. ShowAll shows it whole, scaled uniformly by the
@@ -41,11 +44,16 @@ public:
     // One touch cancelled, as the screen flow does to end a touch on a covered screen.
     void handleTouchesCancel(int id, Vec2 viewPoint);
 
+    void handleKeyDown(int keyCode);
+    void handleKeyUp(int keyCode);
+
     // No frame size and no design resolution, as in a new process.
     void reset();
 
 private:
     void updateScale();
+    void handleTouches(void (TouchDispatcher::*phase)(int, Vec2, Vec2), std::span<const int> ids,
+                       std::span<const Vec2> viewPoints);
 
     Size mFrameSize;
     Size mDesignSize;

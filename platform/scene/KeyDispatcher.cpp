@@ -1,40 +1,27 @@
 #include "platform/scene/KeyDispatcher.h"
 
-#include <algorithm>
-
 #include "platform/base/Ref.h"
 #include "platform/base/RefPtr.h"
 #include "platform/scene/KeyDelegate.h"
 
 namespace platform {
 
-struct KeyDispatcher::Handler {
-    KeyDelegate* delegate;
-    bool removed = false;
-};
-
 KeyDispatcher::KeyDispatcher() = default;
 KeyDispatcher::~KeyDispatcher() = default;
 
 void KeyDispatcher::addDelegate(KeyDelegate* delegate) {
     if (!delegate || hasDelegate(delegate)) return;
-    mHandlers.push_back(std::make_shared<Handler>(Handler{delegate}));
+    mDelegates.add(delegate);
 }
 
 void KeyDispatcher::removeDelegate(KeyDelegate* delegate) {
-    auto it = std::find_if(mHandlers.begin(), mHandlers.end(), [&](const auto& h) { return h->delegate == delegate; });
-    if (it == mHandlers.end()) return;
-    (*it)->removed = true;
-    mHandlers.erase(it);
+    mDelegates.removeIf([&](const KeyDelegate* d) { return d == delegate; });
 }
 
-void KeyDispatcher::removeAllDelegates() {
-    for (auto& handler : mHandlers) handler->removed = true;
-    mHandlers.clear();
-}
+void KeyDispatcher::removeAllDelegates() { mDelegates.clear(); }
 
 bool KeyDispatcher::hasDelegate(const KeyDelegate* delegate) const {
-    return std::any_of(mHandlers.begin(), mHandlers.end(), [&](const auto& h) { return h->delegate == delegate; });
+    return mDelegates.contains([&](const KeyDelegate* d) { return d == delegate; });
 }
 
 void KeyDispatcher::keyDown(int keyCode) { dispatch(keyCode, kStatePressed); }
@@ -43,10 +30,8 @@ void KeyDispatcher::keyUp(int keyCode) { dispatch(keyCode, kStateReleased); }
 void KeyDispatcher::dispatch(int keyCode, int state) {
     const bool special = keyCode == kKeyBack || keyCode == kKeyMenu;
     if (special && state != kStatePressed) return;
-    const auto handlers = mHandlers;
-    for (const auto& handler : handlers) {
-        if (handler->removed) continue;
-        KeyDelegate* delegate = handler->delegate;
+    mDelegates.walk([&](KeyDelegate* delegate) {
+        // Keeps a reference-counted delegate alive through its own callback.
         RefPtr<Ref> guard(dynamic_cast<Ref*>(delegate));
         if (keyCode == kKeyBack)
             delegate->keyBackClicked();
@@ -54,7 +39,8 @@ void KeyDispatcher::dispatch(int keyCode, int state) {
             delegate->keyMenuClicked();
         else
             delegate->keyClicked(keyCode, state);
-    }
+        return true;
+    });
 }
 
 }  // namespace platform

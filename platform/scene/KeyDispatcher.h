@@ -1,7 +1,6 @@
 #pragma once
 
-#include <memory>
-#include <vector>
+#include "platform/base/DelegateList.h"
 
 namespace platform {
 
@@ -36,10 +35,9 @@ public:
     void keyUp(int keyCode);
 
 private:
-    struct Handler;
     void dispatch(int keyCode, int state);
 
-    std::vector<std::shared_ptr<Handler>> mHandlers;
+    DelegateList<KeyDelegate*> mDelegates;
 };
 
 }  // namespace platform

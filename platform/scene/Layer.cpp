@@ -10,7 +10,7 @@ TouchDispatcher& touches() { return Director::shared().getTouchDispatcher(); }
 KeyDispatcher& keys() { return Director::shared().getKeyDispatcher(); }
 }  // namespace
 
-Layer* Layer::create() { return static_cast<Layer*>((new Layer)->autorelease()); }
+Layer* Layer::create() { return autoreleased(new Layer); }
 
 Layer::Layer() { setContentSize(Director::shared().getWinSize()); }
 

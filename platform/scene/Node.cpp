@@ -19,7 +19,7 @@ std::vector<RefPtr<Node>> snapshot(const std::vector<Node*>& children) {
 }
 }  // namespace
 
-Node* Node::create() { return static_cast<Node*>((new Node)->autorelease()); }
+Node* Node::create() { return autoreleased(new Node); }
 
 Node::Node() = default;
 
@@ -103,10 +103,9 @@ Rect Node::boundingBox() const {
 }
 
 AffineTransform Node::nodeToParentTransform() const {
+    // Moved by the anchor, scaled, then placed: written out, as every node drawn asks for it.
     const Vec2 anchor{mAnchorPoint.x * mContentSize.width, mAnchorPoint.y * mContentSize.height};
-    return AffineTransform::translation(mPosition.x, mPosition.y)
-        .after(AffineTransform::scaling(mScaleX, mScaleY))
-        .after(AffineTransform::translation(-anchor.x, -anchor.y));
+    return {mScaleX, 0, 0, mScaleY, mPosition.x - mScaleX * anchor.x, mPosition.y - mScaleY * anchor.y};
 }
 
 AffineTransform Node::nodeToWorldTransform() const {
@@ -205,10 +204,7 @@ void Node::cleanup() {
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!mVisible) return;
     const AffineTransform toWorld = parentToWorld.after(nodeToParentTransform());
-    std::size_t i = 0;
-    for (; i < mChildren.size() && mChildren[i]->mZOrder < 0; ++i) mChildren[i]->visit(renderer, toWorld);
-    draw(renderer, toWorld);
-    for (; i < mChildren.size(); ++i) mChildren[i]->visit(renderer, toWorld);
+    walkInZOrder([&](Node* child) { child->visit(renderer, toWorld); }, [&] { draw(renderer, toWorld); });
 }
 
 void Node::draw(Renderer&, const AffineTransform&) {}

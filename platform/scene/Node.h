@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -125,6 +126,16 @@ public:
     virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld);
     // Draws this node alone; plain nodes draw nothing.
     virtual void draw(Renderer& renderer, const AffineTransform& nodeToWorld);
+    // The drawing order around this node, for every walk that draws: `visitChild(child)`
+    // for each child with a negative z-order, then `drawSelf()`, then `visitChild(child)`
+    // for the other children.
+    template <class VisitChild, class DrawSelf>
+    void walkInZOrder(VisitChild visitChild, DrawSelf drawSelf) const {
+        std::size_t i = 0;
+        for (; i < mChildren.size() && mChildren[i]->mZOrder < 0; ++i) visitChild(mChildren[i]);
+        drawSelf();
+        for (; i < mChildren.size(); ++i) visitChild(mChildren[i]);
+    }
 
 private:
     void insertChild(Node* child, int zOrder);

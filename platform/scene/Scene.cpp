@@ -4,7 +4,7 @@
 
 namespace platform {
 
-Scene* Scene::create() { return static_cast<Scene*>((new Scene)->autorelease()); }
+Scene* Scene::create() { return autoreleased(new Scene); }
 
 Scene::Scene() { setContentSize(Director::shared().getWinSize()); }
 

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <map>
-#include <memory>
-#include <span>
-#include <vector>
+#include <set>
 
+#include "platform/base/DelegateList.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/RefPtr.h"
 #include "platform/scene/Touch.h"
@@ -31,26 +30,30 @@ public:
     void removeAllDelegates();
     bool hasDelegate(const TouchDelegate* delegate) const;
 
-    // Touches by id at view pixels (origin top left), converted to world coordinates
-    // through the director's GL view. Events for ids that are not down are ignored; a
-    // touch that begins on an id still down cancels the old touch first.
-    void touchesBegan(std::span<const int> ids, std::span<const Vec2> viewPoints);
-    void touchesMoved(std::span<const int> ids, std::span<const Vec2> viewPoints);
-    void touchesEnded(std::span<const int> ids, std::span<const Vec2> viewPoints);
-    void touchesCancelled(std::span<const int> ids, std::span<const Vec2> viewPoints);
+    // One touch by id, at a point in view pixels (origin top left) and the same point in
+    // world coordinates, as the GL view converted it. Events for ids that are not down are
+    // ignored; a touch that begins on an id still down cancels the old touch first.
+    void touchBegan(int id, Vec2 viewPoint, Vec2 worldPoint);
+    void touchMoved(int id, Vec2 viewPoint, Vec2 worldPoint);
+    void touchEnded(int id, Vec2 viewPoint, Vec2 worldPoint);
+    void touchCancelled(int id, Vec2 viewPoint, Vec2 worldPoint);
 
     // Forgets the touches in progress without telling anyone (for resets).
     void clearTouches() { mTouches.clear(); }
 
 private:
     enum class Phase { Began, Moved, Ended, Cancelled };
-    struct Handler;
+    struct Handler {
+        TouchDelegate* delegate;
+        int priority;
+        bool swallows;
+        std::set<int> claimed;  // ids of the touches this delegate claimed
+    };
 
-    void dispatchAll(Phase phase, std::span<const int> ids, std::span<const Vec2> viewPoints);
-    void dispatch(Phase phase, int id, Vec2 viewPoint);
+    void dispatch(Phase phase, int id, Vec2 viewPoint, Vec2 worldPoint);
     void deliver(Phase phase, Touch* touch);
 
-    std::vector<std::shared_ptr<Handler>> mHandlers;  // by priority, then in the order added
+    DelegateList<Handler> mHandlers;  // by priority, then in the order added
     std::map<int, RefPtr<Touch>> mTouches;
 };
 

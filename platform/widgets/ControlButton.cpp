@@ -8,8 +8,7 @@
 namespace platform {
 
 ControlButton* ControlButton::create(Node* title, NinePatchSprite* background) {
-    auto* button = new ControlButton();
-    button->autorelease();
+    auto* button = autoreleased(new ControlButton());
     if (background) button->setBackground(background, State::Normal);
     if (title) button->setTitle(title);
     return button;

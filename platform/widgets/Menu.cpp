@@ -6,8 +6,7 @@
 namespace platform {
 
 Menu* Menu::create(std::initializer_list<MenuItemLabel*> items) {
-    auto* menu = new Menu();
-    menu->autorelease();
+    auto* menu = autoreleased(new Menu());
     for (MenuItemLabel* item : items)
         if (item) menu->addChild(item);
     return menu;

@@ -3,9 +3,7 @@
 namespace platform {
 
 MenuItemLabel* MenuItemLabel::create(Node* label, Ref* target, SenderHandler selector) {
-    auto* item = new MenuItemLabel(label, target, selector);
-    item->autorelease();
-    return item;
+    return autoreleased(new MenuItemLabel(label, target, selector));
 }
 
 MenuItemLabel::MenuItemLabel(Node* label, Ref* target, SenderHandler selector) : mTarget(target), mSelector(selector) {

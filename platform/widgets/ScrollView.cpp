@@ -3,15 +3,13 @@
 #include <algorithm>
 
 #include "platform/actions/MoveTo.h"
-#include "platform/render/Renderer.h"
+#include "platform/scene/Renderer.h"
 #include "platform/widgets/ShownOnScreen.h"
 
 namespace platform {
 
 ScrollView* ScrollView::create(Size viewSize, Node* container) {
-    auto* view = new ScrollView(viewSize, container ? container : Node::create());
-    view->autorelease();
-    return view;
+    return autoreleased(new ScrollView(viewSize, container ? container : Node::create()));
 }
 
 ScrollView::ScrollView(Size viewSize, Node* container) : mContainer(container) {

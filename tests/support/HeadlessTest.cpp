@@ -44,8 +44,8 @@ void HeadlessTest::tap(Vec2 viewPoint, int id) {
     touchUp(viewPoint, id);
 }
 
-void HeadlessTest::pressKey(int keyCode) { Director::shared().getKeyDispatcher().keyDown(keyCode); }
-void HeadlessTest::releaseKey(int keyCode) { Director::shared().getKeyDispatcher().keyUp(keyCode); }
+void HeadlessTest::pressKey(int keyCode) { GLView::shared().handleKeyDown(keyCode); }
+void HeadlessTest::releaseKey(int keyCode) { GLView::shared().handleKeyUp(keyCode); }
 
 void HeadlessTest::clickKey(int keyCode) {
     pressKey(keyCode);

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/render/Renderer.h"
+#include "platform/scene/Renderer.h"
 
 namespace platform {
 

@@ -9,6 +9,7 @@
 namespace {
 
 AdsBackend* gInstalled = nullptr;
+AdsBackend::AdFailureHandler gAdFailure = nullptr;
 
 }  // namespace
 
@@ -19,3 +20,7 @@ AdsBackend& AdsBackend::current() {
 }
 
 AdsBackend* AdsBackend::install(AdsBackend* backend) { return std::exchange(gInstalled, backend); }
+
+void AdsBackend::setAdFailureHandler(AdFailureHandler handler) { gAdFailure = handler; }
+
+AdsBackend::AdFailureHandler AdsBackend::adFailureHandler() { return gAdFailure; }

@@ -1,10 +1,19 @@
 #pragma once
 
 // What the advertisement bridge needs from below: the seven advertisement calls of the
-// Java side. The Java side implements them through JNI; the desktop one logs them.
+// Java side. The Java side implements them through JNI; the desktop one logs them. An
+// advertisement that failed, or an interstitial that ended, is reported through the
+// handler the game set (the splash screen moves on then).
 class AdsBackend {
 public:
+    using AdFailureHandler = void (*)();
+
     virtual ~AdsBackend() = default;
+
+    // What runs when an advertisement failed or an interstitial ended; nullptr for nothing.
+    // The Java side calls its own native instead, which ends in the same place.
+    static void setAdFailureHandler(AdFailureHandler handler);
+    static AdFailureHandler adFailureHandler();
 
     // The installed backend, else the Java side with a Java VM, else the desktop one.
     static AdsBackend& current();

@@ -1,6 +1,7 @@
 #include "YIVExtensions/YIVCommon/Bridges/DesktopAdsBackend.h"
 
 #include "YIVExtensions/YIVCommon/Bridges/JavaClasses.h"
+#include "YIVExtensions/YIVCommon/Bridges/NextFrame.h"
 #include "platform/base/Log.h"
 
 using platform::Log;
@@ -24,7 +25,10 @@ void DesktopAdsBackend::SetAdsPosition(unsigned x, unsigned y, unsigned width, u
     Log::debug(kTag, "Desktop advertisements: banner moved to %u,%u size %ux%u", x, y, width, height);
 }
 
-void DesktopAdsBackend::showInterstitialAds() { Log::debug(kTag, "Desktop advertisements: interstitial"); }
+void DesktopAdsBackend::showInterstitialAds() {
+    Log::debug(kTag, "Desktop advertisements: no interstitial without a network; reported as failed");
+    runAtNextFrame(adFailureHandler());
+}
 
 void DesktopAdsBackend::SetAdsVisibility(bool visible) {
     Log::debug(kTag, "Desktop advertisements: banner %s", visible ? "shown" : "hidden");

@@ -3,7 +3,8 @@
 #include "YIVExtensions/YIVCommon/Bridges/AdsBackend.h"
 
 // Advertisements where no Java side runs: there is no advertisement network, so every call
-// is written to the debug log and nothing is shown.
+// is written to the debug log and nothing is shown; an interstitial fails at once, which
+// is reported at the next frame.
 class DesktopAdsBackend : public AdsBackend {
 public:
     void initAds(unsigned sdk) override;

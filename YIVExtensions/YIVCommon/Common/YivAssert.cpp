@@ -7,10 +7,9 @@
 
 namespace yiv {
 
-bool YivAssert::check(bool failed, const char* source, const char* function, std::source_location where) {
+bool YivAssert::check(bool failed, const char* source, const char* function, int line) {
     if (!failed) return false;
     const char* const format = "%s function:%s line:%d";
-    const int line = static_cast<int>(where.line());
     source = source ? source : "";
     function = function ? function : "";
     const int length = std::snprintf(nullptr, 0, format, source, function, line);

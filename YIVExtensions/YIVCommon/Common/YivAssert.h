@@ -1,7 +1,5 @@
 #pragma once
 
-#include <source_location>
-
 namespace yiv {
 
 // The framework's and the game's check for programming errors: when `failed` holds, a
@@ -10,8 +8,9 @@ namespace yiv {
 // on; callers use the result to leave the faulty call without doing harm.
 class YivAssert {
 public:
-    static bool check(bool failed, const char* source, const char* function,
-                      std::source_location where = std::source_location::current());
+    // `line` defaults to the caller's line; the builtin, unlike std::source_location, is
+    // there with every compiler the project builds with.
+    static bool check(bool failed, const char* source, const char* function, int line = __builtin_LINE());
 };
 
 }  // namespace yiv

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/backends/sdl/SdlSurfaceRgba.h"
 #include "platform/base/Log.h"
 #include "platform/io/FileUtils.h"
 
@@ -134,21 +135,7 @@ FontMetrics::Bitmap SdlFontBackend::rasterise(const std::string& family, float s
     OpenFont* f = font(family, size);
     if (!f || line.empty()) return out;
     SDL_Surface* drawn = TTF_RenderUTF8_Blended(f->font, line.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!drawn) return out;
-    // RGBA32 is R, G, B, A in memory whatever the machine's byte order.
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(drawn);
-    if (!rgba) return out;
-    out.width = rgba->w;
-    out.height = rgba->h;
-    const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * 4;
-    out.rgba.resize(rowBytes * rgba->h);
-    SDL_LockSurface(rgba);
-    const auto* pixels = static_cast<const unsigned char*>(rgba->pixels);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(out.rgba.data() + y * rowBytes, pixels + static_cast<std::size_t>(y) * rgba->pitch, rowBytes);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    takeSurfaceRgba(drawn, out.width, out.height, out.rgba);
     return out;
 }
 

@@ -8,9 +8,7 @@
 #include "platform/app/Application.h"
 #include "platform/backends/sdl/KeyTable.h"
 #include "platform/base/Log.h"
-#include "platform/scene/Director.h"
 #include "platform/scene/GLView.h"
-#include "platform/scene/KeyDispatcher.h"
 
 namespace platform {
 namespace {
@@ -180,7 +178,7 @@ void SdlInput::handleControllerDevice(const SDL_Event& event) {
 
 void SdlInput::press(HeldKey key, int code) {
     if (code == KeyTable::kNone || !mHeld.emplace(key, code).second) return;
-    Director::shared().getKeyDispatcher().keyDown(code);
+    mView.handleKeyDown(code);
 }
 
 void SdlInput::release(HeldKey key) {
@@ -188,7 +186,7 @@ void SdlInput::release(HeldKey key) {
     if (it == mHeld.end()) return;
     const int code = it->second;
     mHeld.erase(it);
-    Director::shared().getKeyDispatcher().keyUp(code);
+    mView.handleKeyUp(code);
 }
 
 SdlInput::Pointer* SdlInput::findPointer(long long device, long long finger) {

@@ -13,11 +13,11 @@ namespace platform {
 
 class GLView;
 
-// Turns SDL's events into the platform's input. Mouse buttons and fingers become touches
-// in view pixels through the GL view: the mouse is one touch while any button is held, and
-// each finger gets the smallest id free at the moment it goes down (so the first touch is
-// always 0). Keys and gamepad buttons become Android key codes through the key table and
-// go to the director's key dispatcher: state 0 on press and 1 on release, key repeats
+// Turns SDL's events into the platform's input, all of which goes through the GL view it is
+// given. Mouse buttons and fingers become touches in view pixels: the mouse is one touch
+// while any button is held, and each finger gets the smallest id free at the moment it goes
+// down (so the first touch is always 0). Keys and gamepad buttons become Android key codes
+// through the key table: state 0 on press and 1 on release, key repeats
 // ignored, and no release for a key whose press was not seen (a key held while the window
 // opened). Window events drive the shared application: minimising (or hiding) sends it to
 // the background, restoring brings it back; a focus gain or loss is its focus change; a

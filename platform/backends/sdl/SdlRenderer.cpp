@@ -17,6 +17,15 @@ namespace {
 
 constexpr const char* kLogTag = "SdlRenderer";
 
+// floor(v + 0.5), the whole pixel nearest a corner, without a call into the maths library:
+// it runs for every corner drawn.
+float nearestPixel(float v) {
+    const float t = v + 0.5f;
+    if (!(std::fabs(t) < 8388608.0f)) return t;  // whole already (2^23 and up), or not a number
+    const float whole = static_cast<float>(static_cast<int>(t));
+    return whole > t ? whole - 1 : whole;
+}
+
 }  // namespace
 
 // What a texture's backend slot holds: the SDL copies, none when the upload failed (so that
@@ -150,8 +159,10 @@ void SdlRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertic
     // Under an empty clip nothing shows; SDL versions disagree on what an empty clip means.
     if (indices.size() < 3 || mClips.back().w == 0 || mClips.back().h == 0) return;
     const std::span<const int> whole = indices.first(indices.size() - indices.size() % 3);
-    if (std::any_of(whole.begin(), whole.end(),
-                    [&](int i) { return i < 0 || static_cast<std::size_t>(i) >= vertices.size(); })) {
+    // One unsigned comparison per index catches the negative ones too.
+    unsigned largest = 0;
+    for (int i : whole) largest = std::max(largest, static_cast<unsigned>(i));
+    if (largest >= vertices.size()) {
         logDrawFailure("an index past the vertices");
         return;
     }
@@ -168,7 +179,7 @@ void SdlRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertic
         // The software renderer cuts each rectangle's position and size to whole pixels on
         // their own, which opens gaps between neighbours (a scaled nine-patch's pieces);
         // corners on whole pixels close them.
-        if (mSoftware) at = {std::floor(at.x + 0.5f), std::floor(at.y + 0.5f)};
+        if (mSoftware) at = {nearestPixel(at.x), nearestPixel(at.y)};
         mVertices[i] = SDL_Vertex{at, SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a}, SDL_FPoint{v.u, v.v}};
     }
     // Opaque colour alone looks the same unblended, and SDL's software renderer fills it

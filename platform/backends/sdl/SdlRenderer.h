@@ -5,7 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "platform/render/Renderer.h"
+#include "platform/scene/Renderer.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

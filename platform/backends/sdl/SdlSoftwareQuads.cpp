@@ -70,10 +70,13 @@ int mirroring(const std::vector<SDL_Vertex>& vertices, std::span<const int> tria
     const float du2 = c.tex_coord.x - a.tex_coord.x, dv2 = c.tex_coord.y - a.tex_coord.y;
     const float det = du1 * dv2 - du2 * dv1;
     if (det == 0) return 0;
-    // dx/du and dy/dv of the affine map from the texture to the output.
-    const float xu = ((b.position.x - a.position.x) * dv2 - (c.position.x - a.position.x) * dv1) / det;
-    const float yv = (du1 * (c.position.y - a.position.y) - du2 * (b.position.y - a.position.y)) / det;
-    return (xu < 0 ? kMirrorLeftRight : 0) | (yv < 0 ? kMirrorUpsideDown : 0);
+    // The signs of dx/du and dy/dv of the affine map from the texture to the output. Each is
+    // a numerator over `det`, so the sign of their product with `det` (in double, where a
+    // product of floats neither overflows nor underflows) tells it without a division.
+    const float xu = (b.position.x - a.position.x) * dv2 - (c.position.x - a.position.x) * dv1;
+    const float yv = du1 * (c.position.y - a.position.y) - du2 * (b.position.y - a.position.y);
+    const double along = det;
+    return (xu * along < 0 ? kMirrorLeftRight : 0) | (yv * along < 0 ? kMirrorUpsideDown : 0);
 }
 
 void putInSpriteOrder(std::array<SDL_Vertex, 6>& corners, std::array<int, 6>& indices) {

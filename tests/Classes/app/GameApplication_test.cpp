@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "YIVExtensions/YIVCommon/Bridges/AdsBackend.h"
 #include "YIVExtensions/YIVCommon/Bridges/AdsInterface.h"
 #include "YIVExtensions/YIVCommon/Configuration/ConfigurationManager.h"
 #include "YIVExtensions/YIVCommon/HandSet/HandSet.h"
@@ -257,6 +258,10 @@ TEST_F(GameApplicationTest, AdFailureReachesTheTopScreenOnTheNextTick) {
     EXPECT_EQ(game->adFailures, 0);
     stepFrames(2);
     EXPECT_EQ(game->adFailures, 1);
+    ASSERT_EQ(AdsBackend::adFailureHandler(), &GameApplication::ReportAdFailure) << "the Java side's notice";
+    AdsBackend::adFailureHandler()();
+    stepFrames(2);
+    EXPECT_EQ(game->adFailures, 2);
 }
 
 TEST_F(GameApplicationTest, HelpPageReadySwitchesTheHelpPopUpsInputOn) {

@@ -40,18 +40,14 @@ protected:
         mTarget = SdlOffscreenTarget::create(800, 480);
         ASSERT_NE(mTarget, nullptr);
         mRenderer = std::make_unique<SdlRenderer>(mTarget->sdlRenderer(), GLView::shared());
-        Director::shared().setDrawHook([this] {
-            mRenderer->beginFrame();
-            Director::shared().drawScenes(*mRenderer);
-            mRenderer->endFrame();
-        });
+        Director::shared().setRenderer(mRenderer.get());
         const BackgroundGradients::Colors sky =
             BackgroundGradients::ParseColorLine(BackgroundGradients::BuiltInColorLines().front());
         world->addChild(GradientLayer::create(sky.start, sky.end), -1);
     }
 
     void TearDown() override {
-        Director::shared().setDrawHook(nullptr);
+        Director::shared().setRenderer(nullptr);
         mRenderer.reset();
         mTarget.reset();
         PlayerTest::TearDown();

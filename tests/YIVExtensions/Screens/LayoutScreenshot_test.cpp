@@ -22,14 +22,10 @@ protected:
         mTarget = SdlOffscreenTarget::create(800, 480);
         ASSERT_NE(mTarget, nullptr);
         mRenderer = std::make_unique<SdlRenderer>(mTarget->sdlRenderer(), GLView::shared());
-        Director::shared().setDrawHook([this] {
-            mRenderer->beginFrame();
-            Director::shared().drawScenes(*mRenderer);
-            mRenderer->endFrame();
-        });
+        Director::shared().setRenderer(mRenderer.get());
     }
     void TearDown() override {
-        Director::shared().setDrawHook(nullptr);
+        Director::shared().setRenderer(nullptr);
         ScreenTest::TearDown();
         mRenderer.reset();
         mTarget.reset();

@@ -54,11 +54,7 @@ protected:
         mTarget = SdlOffscreenTarget::create(static_cast<int>(frame.width), static_cast<int>(frame.height));
         ASSERT_NE(mTarget, nullptr);
         mRenderer = std::make_unique<SdlRenderer>(mTarget->sdlRenderer(), GLView::shared());
-        Director::shared().setDrawHook([this] {
-            mRenderer->beginFrame();
-            Director::shared().drawScenes(*mRenderer);
-            mRenderer->endFrame();
-        });
+        Director::shared().setRenderer(mRenderer.get());
         std::string missing;
         ASSERT_TRUE(demo::DemoLayer::run(missing)) << missing;
         stepFrames(frames);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "hosts/demo/DemoApplication.h"
 #include "hosts/desktop/DesktopHost.h"
 
 namespace {
@@ -31,7 +32,8 @@ private:
 
 int runHost(const std::vector<std::string>& args, std::string& err) {
     std::ostringstream out;
-    const int status = DesktopHost::main(args, ZUKDAX_ASSETS, out);
+    demo::DemoApplication application;
+    const int status = DesktopHost::main(args, ZUKDAX_ASSETS, application, out);
     err = out.str();
     return status;
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "hosts/demo/DemoApplication.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "platform/backends/sdl/SdlImageDecoder.h"
 #include "platform/scene/Director.h"
@@ -30,7 +31,8 @@ protected:
     int run(const std::vector<std::string>& args) {
         mOut.str("");
         mErr.str("");
-        return HeadlessHost::main(args, ZUKDAX_ASSETS, mOut, mErr);
+        demo::DemoApplication application;
+        return HeadlessHost::main(args, ZUKDAX_ASSETS, application, mOut, mErr);
     }
 
     int clicks() const {

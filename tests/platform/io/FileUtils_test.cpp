@@ -1,6 +1,10 @@
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
 
 #include "AssetTest.h"
+#include "support/TempPath.h"
 
 namespace {
 
@@ -37,6 +41,24 @@ TEST_F(FileUtilsTest, EnglishPathsAreReadFromTheCurrentLanguage) {
     EXPECT_EQ(files().fullPathForFilename("Localization/EN/greeting.txt"),
               std::string(kRoot) + "/Localization/FR/greeting.txt");
     EXPECT_EQ(files().fullPathForFilename("Localization/EN/none.txt"), "Localization/FR/none.txt");
+}
+
+TEST_F(FileUtilsTest, AFullPathNamesTheFileFoundEvenBelowAFolderNamedEN) {
+    // The asset tree itself lies below a folder called "EN".
+    const std::filesystem::path root = std::filesystem::path(support::tempPath("tree")) / "EN" / "assets";
+    for (const auto& [language, text] : {std::pair{"EN", "hello"}, std::pair{"FR", "bonjour"}}) {
+        std::filesystem::create_directories(root / "Localization" / language);
+        std::ofstream(root / "Localization" / language / "greeting.txt") << text;
+    }
+    files().setSearchRoot(root.string());
+    files().setLanguageCode("FR");
+    const std::string full = files().fullPathForFilename("Localization/EN/greeting.txt");
+    EXPECT_EQ(full, (root / "Localization" / "FR" / "greeting.txt").string());
+    EXPECT_TRUE(files().isFileExist(full));
+    EXPECT_EQ(files().fullPathForFilename(full), full);
+    EXPECT_EQ(read(full), "bonjour");
+    EXPECT_EQ(read((root / "Localization" / "EN" / "greeting.txt").string()), "hello") << "used as it is";
+    std::filesystem::remove_all(root.parent_path().parent_path());
 }
 
 TEST_F(FileUtilsTest, LanguageIsAcceptedOnlyWithItsProbeFile) {

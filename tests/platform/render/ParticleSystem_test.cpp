@@ -38,7 +38,7 @@ TEST_F(ParticleSystemTest, ParticlesFollowGravityChangedWhileRunning) {
     EXPECT_NEAR(later.position.y, positionAtChange.y + 30 * kFrameInterval * velocityAtChange.y, 1e-3);
 
     mRenderer.clear();
-    Director::shared().drawScenes(mRenderer);
+    Director::shared().getRunningScene()->visit(mRenderer, AffineTransform::identity());
     ASSERT_EQ(mRenderer.draws().size(), 1u);
     EXPECT_EQ(mRenderer.draws()[0].texture, TextureCache::shared().getTexture("star.png"));
     EXPECT_EQ(mRenderer.draws()[0].indices.size(), 3u * 6);

@@ -11,6 +11,7 @@
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/TouchDispatcher.h"
 #include "support/HeadlessTest.h"
+#include "support/RecordingRenderer.h"
 
 namespace {
 
@@ -77,10 +78,8 @@ TEST_F(DirectorTest, ACallerMayPushWhileWalkingTheList) {
 
 TEST_F(DirectorTest, ACoveredSceneIsPausedButStillDrawnAndResumesWhenUncovered) {
     std::vector<std::string> drawn;
-    director.setDrawHook([&] {
-        scene_test::NullRenderer renderer;
-        director.drawScenes(renderer);
-    });
+    RecordingRenderer renderer;
+    director.setRenderer(&renderer);
     Scene* game = Scene::create();
     Probe* deep = Probe::make("game", &drawn);
     Node* holder = Node::create();
@@ -157,10 +156,17 @@ TEST_F(DirectorTest, AScenePushedAndPoppedWithinOneFrameNeverEnters) {
     EXPECT_EQ(director.getRunningScene(), base);
 }
 
-TEST_F(DirectorTest, AFrameRunsTheSchedulerThenTheActionsThenTheDrawHookThenDrainsThePool) {
+TEST_F(DirectorTest, AFrameRunsTheSchedulerThenTheActionsThenDrawsThenDrainsThePool) {
     struct Logger : Probe {
         void tick(float) { log.push_back("tick"); }
+        // Something made while drawing lives until the frame's end.
+        void draw(Renderer&, const AffineTransform&) override {
+            log.push_back("draw");
+            transient = (new Node)->autorelease();
+            EXPECT_TRUE(AutoreleasePool::shared().contains(transient));
+        }
         std::vector<std::string> log;
+        Ref* transient = nullptr;
     };
     struct LoggingAction : CountingAction {
         explicit LoggingAction(std::vector<std::string>& l) : log(l) {}
@@ -174,15 +180,14 @@ TEST_F(DirectorTest, AFrameRunsTheSchedulerThenTheActionsThenTheDrawHookThenDrai
     director.runWithScene(scene);
     logger->schedule(handler<UpdateHandler>(&Logger::tick));
     logger->runAction(static_cast<Action*>((new LoggingAction(logger->log))->autorelease()));
-    Ref* transient = nullptr;
-    director.setDrawHook([&] {
-        logger->log.push_back("draw");
-        transient = (new Node)->autorelease();
-        EXPECT_TRUE(AutoreleasePool::shared().contains(transient));
-    });
+    RecordingRenderer renderer;
+    director.setRenderer(&renderer);
     stepFrames(1);
     EXPECT_EQ(logger->log, (std::vector<std::string>{"tick", "action", "draw"}));
-    EXPECT_FALSE(AutoreleasePool::shared().contains(transient));
+    EXPECT_EQ(renderer.framesBegun(), 1);
+    EXPECT_EQ(renderer.framesEnded(), 1);
+    ASSERT_NE(logger->transient, nullptr);
+    EXPECT_FALSE(AutoreleasePool::shared().contains(logger->transient));
 }
 
 TEST_F(DirectorTest, StoppedAnimationMakesFramesDoNothing) {
@@ -191,18 +196,18 @@ TEST_F(DirectorTest, StoppedAnimationMakesFramesDoNothing) {
     scene->addChild(node);
     node->schedule(kTick);
     director.runWithScene(scene);
-    int draws = 0;
-    director.setDrawHook([&] { ++draws; });
+    RecordingRenderer renderer;
+    director.setRenderer(&renderer);
     director.stopAnimation();
     stepFrames(3);
     EXPECT_EQ(director.getRunningScene(), nullptr);
     EXPECT_EQ(node->ticks, 0);
-    EXPECT_EQ(draws, 0);
+    EXPECT_EQ(renderer.framesBegun(), 0);
     director.startAnimation();
     stepFrames(1);
     EXPECT_EQ(director.getRunningScene(), scene);
     EXPECT_EQ(node->ticks, 1);
-    EXPECT_EQ(draws, 1);
+    EXPECT_EQ(renderer.framesBegun(), 1);
 }
 
 TEST_F(DirectorTest, EndingExitsAndCleansUpEveryScene) {

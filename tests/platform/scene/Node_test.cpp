@@ -6,6 +6,7 @@
 #include "platform/scene/Scheduler.h"
 #include "SceneProbes.h"
 #include "support/HeadlessTest.h"
+#include "support/RecordingRenderer.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ TEST_F(NodeTest, VisitDrawsNegativeZChildrenFirstThenTheNodeThenTheRest) {
     hidden->setVisible(false);
     root->addChild(hidden, 1);
 
-    scene_test::NullRenderer renderer;
+    RecordingRenderer renderer;
     root->visit(renderer, AffineTransform::identity());
     EXPECT_EQ(log, (std::vector<std::string>{"back.child", "back", "root", "middle", "front"}));
 }

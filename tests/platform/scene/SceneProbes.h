@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/Renderer.h"
 #include "platform/scene/Action.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/Renderer.h"
 
 namespace scene_test {
 
@@ -34,15 +34,6 @@ struct CountingAction : platform::Action {
     void step(float) override { ++steps; }
     bool isDone() const override { return false; }
     int steps = 0;
-};
-
-// Draws nothing; nodes record their own draws.
-struct NullRenderer : platform::Renderer {
-    void beginFrame() override {}
-    void endFrame() override {}
-    void drawTriangles(platform::Texture*, std::span<const platform::Vertex>, std::span<const int>) override {}
-    void pushClip(const platform::Rect&) override {}
-    void popClip() override {}
 };
 
 inline const auto kTick = platform::handler<platform::UpdateHandler>(&Probe::tick);

@@ -34,13 +34,14 @@ struct Recorder : TouchDelegate {
         last = touch->getLocation();
         previous = touch->getPreviousLocation();
         start = touch->getStartLocation();
+        inView = touch->getLocationInView();
     }
 
     std::string name;
     std::vector<std::string>& log;
     bool claims;
     std::function<void()> onBegan;
-    Vec2 last, previous, start;
+    Vec2 last, previous, start, inView;
 };
 
 class TouchDispatcherTest : public support::HeadlessTest {
@@ -116,6 +117,17 @@ TEST_F(TouchDispatcherTest, LocationsAreWorldCoordinatesWithThePreviousAndStartP
     EXPECT_EQ(claimer.last, (Vec2{25, 435}));
     EXPECT_EQ(claimer.previous, (Vec2{20, 440}));
     EXPECT_EQ(claimer.start, (Vec2{10, 450}));
+}
+
+TEST_F(TouchDispatcherTest, ATouchCarriesThePointsItWasHandedWithoutConvertingThemAgain) {
+    useView({800, 480}, Size{400, 240});  // a conversion of its own would halve the points
+    Recorder claimer("claimer", log, true);
+    dispatcher().addTargetedDelegate(&claimer, 0, false);
+    dispatcher().touchBegan(3, {10, 20}, {700, 90});
+    dispatcher().touchMoved(3, {11, 21}, {710, 80});
+    EXPECT_EQ(claimer.last, (Vec2{710, 80}));
+    EXPECT_EQ(claimer.start, (Vec2{700, 90}));
+    EXPECT_EQ(claimer.inView, (Vec2{11, 21}));
 }
 
 TEST_F(TouchDispatcherTest, CancellingOneTouchEndsItForItsClaimersOnly) {

@@ -12,7 +12,7 @@ import net.zukdax.platform.PlatformGlue;
  */
 public final class GameActivity {
     /** The version the library shows on its help page. */
-    public static final String VERSION = "1.0";
+    public static final String VERSION = BuildInfo.VERSION;
 
     private GameActivity() {}
 

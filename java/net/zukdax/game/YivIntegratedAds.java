@@ -1,11 +1,14 @@
 package net.zukdax.game;
 
 import java.awt.Rectangle;
+import net.zukdax.platform.PlatformGlue;
 
 /**
  * Advertisements on the desktop: no network is reached. A banner is a labelled placeholder
  * rectangle that the window draws over the game where the library put it (window pixels,
- * origin top left); an interstitial is a placeholder over the whole window for two seconds.
+ * origin top left); an interstitial is a placeholder over the whole window for two seconds,
+ * after which the library hears that it ended ({@link #OnAdFailed}), so the splash screen
+ * waiting on it moves on.
  */
 public final class YivIntegratedAds {
     private static final long INTERSTITIAL_MS = 2000;
@@ -55,7 +58,20 @@ public final class YivIntegratedAds {
     public static void showInterstitialAdsJni() {
         Calls.record("showInterstitialAdsJni");
         interstitialUntil = System.currentTimeMillis() + INTERSTITIAL_MS;
+        Thread ending = new Thread(() -> {
+            try {
+                Thread.sleep(INTERSTITIAL_MS);
+            } catch (InterruptedException e) {
+                Thread.currentThread().interrupt();
+            }
+            PlatformGlue.queueEvent(YivIntegratedAds::OnAdFailed);
+        }, "zukdax-interstitial");
+        ending.setDaemon(true);
+        ending.start();
     }
+
+    /** An advertisement failed, or an interstitial ended: the library's screen moves on. */
+    public static native void OnAdFailed();
 
     /** The banner to draw now, or null. */
     static Rectangle visibleBanner() {

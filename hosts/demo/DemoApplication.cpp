@@ -1,17 +1,17 @@
-#include "hosts/desktop/DemoApplication.h"
+#include "hosts/demo/DemoApplication.h"
 
 #include "hosts/demo/DemoLayer.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/io/FileUtils.h"
 #include "platform/scene/Director.h"
 
-namespace desktop {
+namespace demo {
 
 using namespace platform;
 
 bool DemoApplication::applicationDidFinishLaunching() {
     std::string missing;
-    if (demo::DemoLayer::run(missing)) return true;
+    if (DemoLayer::run(missing)) return true;
     mError = "cannot read the demo's asset " + missing + " under " + FileUtils::shared().getSearchRoot();
     return false;
 }
@@ -26,4 +26,4 @@ void DemoApplication::applicationWillEnterForeground() { Director::shared().star
 
 void DemoApplication::WindowsFocusChanged() { AudioEngine::shared().resumeBackgroundMusic(); }
 
-}  // namespace desktop
+}  // namespace demo

@@ -2,9 +2,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "YIVExtensions/YIVCommon/ScreenFlow/ScreenFlowHandler.h"
 #include "gameplay/CAnimation.h"
 #include "gameplay/CZukdax.h"
-#include "gameplay/GameOverPopUp.h"
 #include "gameplay/Obstacle.h"
 #include "gameplay/ZukDaxPlayer.h"
 #include "platform/audio/AudioEngine.h"
@@ -120,7 +120,7 @@ int CZukdax::CheckForGameOver() {
         mGameState = 4;
         mLevelBatch->setVisible(false);
         mCharacterBatch->setVisible(false);
-        GameOverPopUp::Show();
+        yiv::ScreenFlowHandler::sharedScreenFlowHandler()->SetGameOverPopUp();
     }
     return 1;
 }

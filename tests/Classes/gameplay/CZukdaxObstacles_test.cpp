@@ -123,11 +123,13 @@ TEST_F(CZukdaxObstaclesTest, DefaultObstacleFollowsAK4vobbAfter150Frames) {
     EXPECT_EQ(followUps(), 1);
 }
 
-TEST_F(CZukdaxObstaclesTest, DefaultObstacleDelayCarriesOverARestart) {
+TEST_F(CZukdaxObstaclesTest, TheDefaultObstacleDelayAndTheJumpBonusCarryOverARestart) {
     world().mDefaultObstacleDelay = 40;
+    world().mJumpBonus = 1;
     world().InitZukdax();
     ASSERT_TRUE(RunUntilRunning());
     world().mSpawnCountdown = world().mSpawnGap = 30000;
+    EXPECT_EQ(world().mJumpBonus, 1);
     EXPECT_EQ(world().mDefaultObstacleDelay, 40);
     stepFrames(40);
     EXPECT_EQ(ActiveCount(), 1);

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "YIVExtensions/YIVCommon/ScreenFlow/ScreenFlowHandler.h"
 #include "YIVExtensions/YIVCommon/Screens/BaseScene.h"
-#include "gameplay/GameOverPopUp.h"
 #include "gameplay/MainMenuHint.h"
 #include "gameplay/Obstacle.h"
 #include "platform/io/FileUtils.h"
@@ -12,6 +12,7 @@
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/Director.h"
+#include "support/TestScreens.h"
 
 namespace world_test {
 
@@ -33,17 +34,19 @@ void WorldTest::SetUp() {
     HeadlessTest::SetUp();
     TextureCache::shared().setDecoder(&mDecoder);
     MainMenuHint::m_showHint = true;
-    GameOverPopUp::SetRequest([this] {
+    yiv::ScreenFactory gameOver = support::testFactory<yiv::ScreenId::GameOver>();
+    gameOver.create = [this, create = gameOver.create] {
         ++mPopUpRequests;
-        return true;
-    });
+        return create();
+    };
+    yiv::ScreenFlowHandler::sharedScreenFlowHandler()->registerScreen(yiv::ScreenId::GameOver, gameOver);
     mScene = Scene::create();
     Director::shared().runWithScene(mScene);
     stepFrames(1);
 }
 
 void WorldTest::TearDown() {
-    GameOverPopUp::SetRequest({});
+    yiv::ScreenFlowHandler::sharedScreenFlowHandler()->reset();
     mWorld.reset();
     mScene.reset();
     HeadlessTest::TearDown();

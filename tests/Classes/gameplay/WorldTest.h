@@ -29,8 +29,8 @@ inline const platform::Vec2 kAway{600, 240};  // where a tap lands, off every bu
 // A game world built on tests/fixtures/world the way the game screen builds it: created,
 // published in CZukdax::mZukDaxGame, loaded, given the layout positions, a lives widget
 // and a score label, its first run started, in a running scene whose frame driver calls
-// ProcessGameWorld() every frame. Game-over pop-up requests are counted; the log and
-// message boxes are recorded.
+// ProcessGameWorld() every frame. The screen flow's game-over pop-up is a test screen
+// that counts how often it is made; the log and message boxes are recorded.
 class WorldTest : public support::HeadlessTest {
 protected:
     void SetUp() override;

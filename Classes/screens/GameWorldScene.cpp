@@ -3,7 +3,6 @@
 #include "YIVExtensions/YIVCommon/ScreenFlow/ScreenFlowHandler.h"
 #include "app/GameApplication.h"
 #include "gameplay/CZukdax.h"
-#include "gameplay/GameOverPopUp.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/base/Log.h"
 #include "platform/io/FileUtils.h"
@@ -102,8 +101,6 @@ void GameWorldScene::createWorld() {
     CZukdax::mZukDaxGame = world;
     world->retain();
     addChild(world, kWorldZ);
-    // The world ends its runs through the screen flow.
-    GameOverPopUp::SetRequest([] { return yiv::ScreenFlowHandler::sharedScreenFlowHandler()->SetGameOverPopUp(); });
 }
 
 void GameWorldScene::addScoreLabel() {

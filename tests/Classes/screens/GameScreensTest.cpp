@@ -5,7 +5,6 @@
 
 #include "YIVExtensions/YIVCommon/HandSet/HandSet.h"
 #include "app/GameScreens.h"
-#include "gameplay/GameOverPopUp.h"
 #include "gameplay/MainMenuHint.h"
 #include "platform/io/FileUtils.h"
 #include "screens/GameWorldScene.h"
@@ -39,7 +38,6 @@ void GameScreensTest::TearDown() {
         CZukdax::mZukDaxGame->release();
         CZukdax::mZukDaxGame = nullptr;
     }
-    GameOverPopUp::SetRequest({});
     HeadlessTest::TearDown();
     BaseScene::m_mute = false;
     HandSet::mEnabled = false;

@@ -71,7 +71,9 @@ TEST_F(PauseMenuPopUpSceneTest, PauseFreezesTheRunWhichStaysDrawnBeneathWithItsI
     EXPECT_EQ(world().mTapState, 1);
 
     RecordingRenderer renderer;
-    Director::shared().drawScenes(renderer);
+    Director::shared().setRenderer(&renderer);
+    stepFrames(1);
+    Director::shared().setRenderer(nullptr);
     auto drawn = [&](Texture* texture) {
         return std::any_of(renderer.draws().begin(), renderer.draws().end(),
                            [&](const RecordingRenderer::Draw& draw) { return draw.texture == texture; });

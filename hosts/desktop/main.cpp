@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "YIVExtensions/YIVCommon/Bridges/DesktopWebViewBackend.h"
 #include "app/GameApplication.h"
 #include "hosts/demo/DemoApplication.h"
 #include "hosts/desktop/DesktopHost.h"
@@ -20,5 +21,6 @@ int main(int argc, char** argv) {
     GameApplication application;
     application.isScreenOnAndUnlocked(true);
     application.getVersionNumber(ZUKDAX_VERSION);
+    DesktopWebViewBackend::setOpensBrowser(true);
     return desktop::DesktopHost::main(args, ZUKDAX_ASSETS, application, std::cerr);
 }

@@ -85,6 +85,13 @@ TEST_F(DesktopSeamsTest, AssetFoldersAreTheResourceFoldersOnDiskByName) {
     YIVTargetResolve::reset();
 }
 
+TEST_F(DesktopSeamsTest, AndroidAssetAddressesOpenFromTheAssetTree) {
+    platform::FileUtils::shared().setSearchRoot("/games/zukdax/assets");
+    EXPECT_EQ(DesktopWebViewBackend::browserAddress("file:///android_asset/Resource800x480/Localization/Text/EN/help.html"),
+              "file:///games/zukdax/assets/Resource800x480/Localization/Text/EN/help.html");
+    EXPECT_EQ(DesktopWebViewBackend::browserAddress("https://example.org/help"), "https://example.org/help");
+}
+
 int gNotices = 0;
 
 TEST_F(DesktopSeamsTest, HelpPageReadyAndInterstitialFailureArriveAtTheNextFrame) {

@@ -1,5 +1,6 @@
 package net.zukdax.game;
 
+import java.awt.event.KeyEvent;
 import java.util.ArrayList;
 import java.util.List;
 import java.util.logging.Handler;
@@ -13,7 +14,8 @@ import net.zukdax.platform.PlatformGlue;
  * with no display: natives sent before the application exists are survived, the launch
  * reaches the Java side in order (asset folders, then the advertisement SDK the chosen
  * resource set's configuration asks for, then the start-up data), frames are drawn and
- * read back, a second surface does not launch again, and stored integers come back.
+ * read back, a second surface does not launch again, stored integers come back, and the
+ * window's keys, device languages and help addresses are translated as the library expects.
  * Arguments: the asset root. Exit status 0 when every check holds.
  */
 public final class JvmLaunchTest {
@@ -64,6 +66,18 @@ public final class JvmLaunchTest {
         GameActivity.setInt("best distance", 1234);
         check("getInt returns what setInt stored", GameActivity.getInt("best distance", 0), 1234);
         check("getInt of an unknown key returns the default", GameActivity.getInt("never set", 77), 77);
+
+        int[][] keys = {{KeyEvent.VK_UP, 19}, {KeyEvent.VK_DOWN, 20}, {KeyEvent.VK_LEFT, 21}, {KeyEvent.VK_RIGHT, 22},
+                        {KeyEvent.VK_ENTER, 51}, {KeyEvent.VK_SPACE, 99}, {KeyEvent.VK_P, 104}, {KeyEvent.VK_PAUSE, 105},
+                        {KeyEvent.VK_ESCAPE, 4}, {KeyEvent.VK_BACK_SPACE, 4}, {KeyEvent.VK_M, 82}, {KeyEvent.VK_F1, 82},
+                        {KeyEvent.VK_Q, 0}};
+        for (int[] key : keys)
+            check("window key " + KeyEvent.getKeyText(key[0]), GameWindow.androidKey(key[0]), key[1]);
+        check("device languages", List.of(PlatformGlue.languageIndex("en"), PlatformGlue.languageIndex("ru"),
+                                          PlatformGlue.languageIndex("ja")), List.of(0, 6, 7));
+        check("help pages open from the asset tree",
+              YivWebView.desktopAddress("file:///android_asset/Resource800x480/help.html"),
+              java.nio.file.Paths.get(args[0], "Resource800x480", "help.html").toUri().toString());
 
         if (failures > 0) {
             System.err.println(failures + " check(s) failed");

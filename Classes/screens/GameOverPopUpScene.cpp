@@ -5,9 +5,9 @@
 #include "YIVExtensions/YIVCommon/ScreenFlow/ScreenFlowHandler.h"
 #include "gameplay/CZukdax.h"
 #include "platform/render/BitmapFontLabel.h"
-#include "platform/scene/Scene.h"
 #include "platform/widgets/ControlButton.h"
 #include "screens/PauseMenuPopUpScene.h"
+#include "screens/ScreenScene.h"
 
 using platform::ControlButton;
 using platform::ControlEvent;
@@ -17,7 +17,6 @@ using yiv::ScreenFlowHandler;
 
 namespace {
 
-constexpr int kScreenTag = 1;
 constexpr const char* kLayout = "Layouts/gameover.xml";
 constexpr const char* kTabs = "Layouts/gameover.tab";
 constexpr const char* kScoreNode = "Score_node";
@@ -32,13 +31,7 @@ ScreenFlowHandler* flow() { return ScreenFlowHandler::sharedScreenFlowHandler();
 
 }  // namespace
 
-platform::Scene* GameOverPopUpScene::scene() {
-    GameOverPopUpScene* popUp = create();
-    if (!popUp) return nullptr;
-    platform::Scene* scene = platform::Scene::create();
-    scene->addChild(popUp, 1, kScreenTag);
-    return scene;
-}
+platform::Scene* GameOverPopUpScene::scene() { return screens::screenScene<GameOverPopUpScene>(); }
 
 GameOverPopUpScene* GameOverPopUpScene::create() { return BaseScene::create<GameOverPopUpScene>(); }
 

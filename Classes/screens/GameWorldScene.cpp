@@ -9,10 +9,10 @@
 #include "platform/render/BitmapFontLabel.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrameCache.h"
-#include "platform/scene/Scene.h"
 #include "platform/scene/Scheduler.h"
 #include "platform/widgets/ControlButton.h"
 #include "screens/GameViewLayer.h"
+#include "screens/ScreenScene.h"
 
 using platform::ControlEvent;
 using platform::ControlHandler;
@@ -22,7 +22,6 @@ using platform::handler;
 namespace {
 
 constexpr const char* kLogTag = "GameWorldScene";
-constexpr int kScreenTag = 1;
 
 constexpr const char* kBackgroundSheet = "Background/k4vgwbg00.plist";
 constexpr const char* kEffects[] = {"Audio/SFX/qvdie.mp3", "Audio/SFX/qvhit.mp3", "Audio/SFX/qvjump.mp3",
@@ -52,13 +51,7 @@ GameWorldScene::GameWorldScene() { platform::Log::debug(kLogTag, "Inside the Gam
 
 GameWorldScene::~GameWorldScene() { platform::Log::debug(kLogTag, "Inside the GameWorldScene::~GameWorldScene"); }
 
-platform::Scene* GameWorldScene::scene() {
-    GameWorldScene* screen = create();
-    if (!screen) return nullptr;
-    platform::Scene* scene = platform::Scene::create();
-    scene->addChild(screen, 1, kScreenTag);
-    return scene;
-}
+platform::Scene* GameWorldScene::scene() { return screens::screenScene<GameWorldScene>(); }
 
 GameWorldScene* GameWorldScene::create() { return BaseScene::create<GameWorldScene>(); }
 

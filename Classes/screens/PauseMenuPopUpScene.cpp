@@ -8,11 +8,10 @@
 #include "platform/actions/MoveTo.h"
 #include "platform/actions/Sequence.h"
 #include "platform/audio/AudioEngine.h"
-#include "platform/render/Sprite.h"
-#include "platform/render/SpriteFrameCache.h"
 #include "platform/scene/Director.h"
-#include "platform/scene/Scene.h"
 #include "platform/widgets/ControlButton.h"
+#include "screens/ScreenScene.h"
+#include "screens/SoundIcon.h"
 
 using platform::ControlButton;
 using platform::ControlEvent;
@@ -22,25 +21,11 @@ using yiv::ScreenFlowHandler;
 
 namespace {
 
-constexpr int kScreenTag = 1;
 constexpr const char* kLayout = "Layouts/pausemenu.xml";
 constexpr const char* kTabs = "Layouts/pausemenu.tab";
 constexpr float kLeftSlideSeconds = 0.8f;
 constexpr float kRightSlideSeconds = 0.7f;
 constexpr float kSlideRestSeconds = 0.1f;
-
-constexpr int kIconTag = 2;
-constexpr const char* kSoundOnFrame = "k4vicaud";
-constexpr const char* kSoundMutedFrame = "k4vicmute";
-
-// Shows the mute state on a sound button's icon; a button without an icon, or a frame
-// missing from the cache, is left as it is.
-void showSoundIcon(platform::Node* button, bool muted) {
-    auto* icon = dynamic_cast<platform::Sprite*>(button->getChildByTag(kIconTag));
-    platform::SpriteFrame* frame =
-        platform::SpriteFrameCache::shared().getSpriteFrame(muted ? kSoundMutedFrame : kSoundOnFrame);
-    if (icon && frame) icon->setDisplayFrame(frame);
-}
 
 void disable(platform::Ref* sender) {
     if (auto* button = dynamic_cast<ControlButton*>(sender)) button->setEnabled(false);
@@ -50,13 +35,7 @@ ScreenFlowHandler* flow() { return ScreenFlowHandler::sharedScreenFlowHandler();
 
 }  // namespace
 
-platform::Scene* PauseMenuPopUpScene::scene() {
-    PauseMenuPopUpScene* popUp = create();
-    if (!popUp) return nullptr;
-    platform::Scene* scene = platform::Scene::create();
-    scene->addChild(popUp, 1, kScreenTag);
-    return scene;
-}
+platform::Scene* PauseMenuPopUpScene::scene() { return screens::screenScene<PauseMenuPopUpScene>(); }
 
 PauseMenuPopUpScene* PauseMenuPopUpScene::create() { return BaseScene::create<PauseMenuPopUpScene>(); }
 
@@ -98,7 +77,7 @@ void PauseMenuPopUpScene::SetCCControlButtonSelector(ControlButton* button, cons
             button->addTarget(this, handler<ControlHandler>(binding.action), ControlEvent::TouchUpInside);
             button->addTarget(this, handler<ControlHandler>(&BaseScene::EnableHoverOnTouch), ControlEvent::TouchDown);
         }
-        if (selector == "btnsound") showSoundIcon(button, BaseScene::m_mute);
+        if (selector == "btnsound") screens::showSoundIcon(button, BaseScene::m_mute);
         (binding.left ? mLeftButtons : mRightButtons).push_back(button);
         return;
     }
@@ -143,7 +122,7 @@ void PauseMenuPopUpScene::OnMenuClicked(platform::Ref* sender, unsigned int) {
 
 void PauseMenuPopUpScene::OnSoundClicked(platform::Ref* sender, unsigned int) {
     BaseScene::m_mute = !BaseScene::m_mute;
-    if (auto* button = dynamic_cast<platform::Node*>(sender)) showSoundIcon(button, BaseScene::m_mute);
+    if (auto* button = dynamic_cast<platform::Node*>(sender)) screens::showSoundIcon(button, BaseScene::m_mute);
     float volume = BaseScene::m_mute ? 0.0f : 1.0f;
     platform::AudioEngine::shared().setBackgroundMusicVolume(volume);
     platform::AudioEngine::shared().setEffectsVolume(volume);

@@ -183,8 +183,8 @@ void SdlRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertic
         mVertices[i] = SDL_Vertex{at, SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a}, SDL_FPoint{v.u, v.v}};
     }
     // Opaque colour alone looks the same unblended, and SDL's software renderer fills it
-    // several times faster that way.
-    SDL_SetRenderDrawBlendMode(mRenderer, !sdl && opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    // several times faster that way. A textured draw blends as its texture says.
+    if (!sdl) SDL_SetRenderDrawBlendMode(mRenderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (!mSoftware) {
         submit(sdl, mVertices, whole);
         return;

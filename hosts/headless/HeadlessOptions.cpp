@@ -189,8 +189,9 @@ std::optional<HeadlessOptions> HeadlessOptions::parse(std::span<const std::strin
 const char* HeadlessOptions::usage() {
     return "usage: zukdax-headless [--frames N] [--size WxH] [--seed N] [--assets DIR]\n"
            "                       [--tap FRAME:X,Y] [--key FRAME:CODE] [--screenshot FRAME:PATH]\n"
-           "                       [--script FILE] [--log]\n"
-           "Runs the demo scene with no window, one fixed frame interval at a time, and reports\n"
+           "                       [--script FILE] [--log] [--demo]\n"
+           "Runs the game (with --demo, the platform's demo scene) with no window, one fixed frame\n"
+           "interval at a time, and reports\n"
            "the frame times. Frames count from 1 (default 60; window 800x480; seed 1). A tap (X,Y in\n"
            "window pixels from the top left) or a key (an Android key code: 51 or 99 select) goes\n"
            "down before its frame and up before the next; the scene takes input from frame 2 on.\n"

@@ -1,0 +1,3 @@
+#include "gameplay/MainMenuHint.h"
+
+bool MainMenuHint::m_showHint = true;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "YIVExtensions/YIVCommon/Bridges/StartupBackend.h"
+
+// Start-up data and stored integers where no Java side runs. The integers live in one small
+// text file, one "value key" line each, read when first needed and written whole (through a
+// temporary file renamed over it) after every change, so a crash never leaves half a file.
+// A file that cannot be read counts as empty; one that cannot be written is logged and the
+// values stay in memory for the run. There is no start-up data on the desktop.
+class DesktopStartupBackend : public StartupBackend {
+public:
+    // The file under the user's data folder: $XDG_DATA_HOME/zukdax, else
+    // ~/.local/share/zukdax, file "stored-integers.txt". Empty when neither is known.
+    static std::string defaultPath();
+
+    explicit DesktopStartupBackend(std::string path = defaultPath());
+
+    void GetConfigurationData() override;
+    void setInt(const char* key, int value) override;
+    int getInt(const char* key, int defaultValue) override;
+
+private:
+    std::map<std::string, int>& values();
+    void save() const;
+
+    std::string mPath;
+    std::optional<std::map<std::string, int>> mValues;
+};

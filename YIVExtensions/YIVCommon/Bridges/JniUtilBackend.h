@@ -1,0 +1,12 @@
+#pragma once
+
+#include "YIVExtensions/YIVCommon/Bridges/UtilBackend.h"
+
+// Asks the Java class YIVUtil for the asset folders; it answers through the native
+// nativeGetAssetFolders before returning.
+void initYivUtilsJNI();
+
+class JniUtilBackend : public UtilBackend {
+public:
+    void listAssetFolders() override { initYivUtilsJNI(); }
+};

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "YIVExtensions/YIVCommon/Bridges/AdsBackend.h"
+#include "YIVExtensions/YIVCommon/Bridges/DesktopAdsBackend.h"
+#include "YIVExtensions/YIVCommon/Bridges/DesktopStartupBackend.h"
+#include "YIVExtensions/YIVCommon/Bridges/DesktopUtilBackend.h"
+#include "YIVExtensions/YIVCommon/Bridges/DesktopWebViewBackend.h"
+#include "YIVExtensions/YIVCommon/Bridges/JniStartupBackend.h"
+#include "YIVExtensions/YIVCommon/Bridges/StartupBackend.h"
+#include "YIVExtensions/YIVCommon/Bridges/UtilBackend.h"
+#include "YIVExtensions/YIVCommon/Bridges/WebViewBackend.h"
+#include "YIVExtensions/YIVCommon/ResourceSets/YIVTargetResolve.h"
+#include "platform/base/RecordingLogSink.h"
+#include "platform/io/FileUtils.h"
+#include "support/HeadlessTest.h"
+#include "support/TempPath.h"
+
+namespace {
+
+TEST(DesktopStartupBackendTest, StoredIntegersSurviveARestart) {
+    const std::string path = support::tempPath("store") + "/zukdax/stored-integers.txt";
+    {
+        DesktopStartupBackend first(path);
+        EXPECT_EQ(first.getInt("best distance", 5), 5) << "never set";
+        first.setInt("best distance", 1234);
+        first.setInt("key with blanks", -7);
+        first.setInt("best distance", 2345);
+    }
+    DesktopStartupBackend restarted(path);
+    EXPECT_EQ(restarted.getInt("best distance", 0), 2345);
+    EXPECT_EQ(restarted.getInt("key with blanks", 0), -7);
+    EXPECT_EQ(restarted.getInt("other", 9), 9);
+    std::filesystem::remove_all(support::tempPath("store"));
+}
+
+TEST(DesktopStartupBackendTest, AnUnwritableStoreKeepsValuesForTheRun) {
+    platform::RecordingLogSink log;
+    const std::string blocker = support::tempPath("blocker");
+    std::ofstream(blocker) << "a file where the folder should be";
+    DesktopStartupBackend store(blocker + "/stored-integers.txt");
+    store.setInt("lives", 3);
+    EXPECT_EQ(store.getInt("lives", 0), 3);
+    EXPECT_FALSE(log.lines().empty());
+    store.setInt("two\nlines", 1);
+    EXPECT_EQ(store.getInt("two\nlines", 8), 8);
+    EXPECT_TRUE(log.contains("Not stored: a key may not hold a line break"));
+    std::filesystem::remove(blocker);
+}
+
+TEST(DesktopStartupBackendTest, ACorruptStoreReadsAsEmpty) {
+    const std::string path = support::tempPath("corrupt.txt");
+    std::ofstream(path) << "not a number\n12\n7 kept\n";
+    DesktopStartupBackend store(path);
+    EXPECT_EQ(store.getInt("kept", 0), 7);
+    EXPECT_EQ(store.getInt("12", 4), 4);
+    std::filesystem::remove(path);
+}
+
+TEST(JavaBridgeWithoutAVmTest, CallsAreLoggedAndGetIntAnswersZero) {
+    platform::RecordingLogSink log;
+    setIntJNI("best", 3);
+    EXPECT_EQ(getIntJNI("best", 42), 0) << "Java never reached: 0, whatever the default";
+    EXPECT_TRUE(log.contains("Failed to get the environment: no Java VM is set"));
+    EXPECT_EQ(log.lines().front().tag, "libYivAndroidJniHelper");
+}
+
+class DesktopSeamsTest : public support::HeadlessTest {};
+
+TEST_F(DesktopSeamsTest, WithoutAVmTheDesktopSeamsAreChosen) {
+    EXPECT_NE(dynamic_cast<DesktopStartupBackend*>(&StartupBackend::current()), nullptr);
+    EXPECT_NE(dynamic_cast<DesktopUtilBackend*>(&UtilBackend::current()), nullptr);
+    EXPECT_NE(dynamic_cast<DesktopWebViewBackend*>(&WebViewBackend::current()), nullptr);
+}
+
+TEST_F(DesktopSeamsTest, AssetFoldersAreTheResourceFoldersOnDiskByName) {
+    platform::FileUtils::shared().setSearchRoot(ZUKDAX_FIXTURES "/resources");
+    std::vector<std::string> folders = YIVTargetResolve::sharedTargetResolve()->getDirListFromBundle();
+    EXPECT_EQ(folders, (std::vector<std::string>{"Resource320", "Resource800x480", "Resource960x640",
+                                                 "Resource960x640b", "ResourceBroken", "ResourceZero"}));
+    YIVTargetResolve::reset();
+}
+
+TEST_F(DesktopSeamsTest, AndroidAssetAddressesOpenFromTheAssetTree) {
+    platform::FileUtils::shared().setSearchRoot("/games/zukdax/assets");
+    EXPECT_EQ(DesktopWebViewBackend::browserAddress("file:///android_asset/Resource800x480/Localization/Text/EN/help.html"),
+              "file:///games/zukdax/assets/Resource800x480/Localization/Text/EN/help.html");
+    EXPECT_EQ(DesktopWebViewBackend::browserAddress("https://example.org/help"), "https://example.org/help");
+}
+
+int gNotices = 0;
+
+TEST_F(DesktopSeamsTest, HelpPageReadyAndInterstitialFailureArriveAtTheNextFrame) {
+    WebViewBackend::setPageReadyHandler([] { ++gNotices; });
+    AdsBackend::setAdFailureHandler([] { gNotices += 10; });
+    DesktopWebViewBackend view;
+    view.initWebView(10, 20, 300, 200, "file:///android_asset/Resource800x480/help.html");
+    DesktopAdsBackend ads;
+    ads.showInterstitialAds();
+    EXPECT_EQ(gNotices, 0);
+    stepFrames(2);
+    EXPECT_EQ(gNotices, 11);
+    WebViewBackend::setPageReadyHandler(nullptr);
+    AdsBackend::setAdFailureHandler(nullptr);
+}
+
+}  // namespace

@@ -22,8 +22,10 @@ constexpr const char* kLogTag = "SdlRenderer";
 float nearestPixel(float v) {
     const float t = v + 0.5f;
     if (!(std::fabs(t) < 8388608.0f)) return t;  // whole already (2^23 and up), or not a number
-    const float whole = static_cast<float>(static_cast<int>(t));
-    return whole > t ? whole - 1 : whole;
+    // Truncated, then one less below zero, in integers: a branch here would be mispredicted
+    // for half the corners of a scene.
+    const int whole = static_cast<int>(t);
+    return static_cast<float>(whole - static_cast<int>(static_cast<float>(whole) > t));
 }
 
 }  // namespace

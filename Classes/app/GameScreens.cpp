@@ -1,8 +1,11 @@
 #include "app/GameScreens.h"
 
 #include "screens/GameLoadingScene.h"
+#include "screens/GameOverPopUpScene.h"
+#include "screens/GameWorldScene.h"
 #include "screens/HelpPopUpScene.h"
 #include "screens/MainMenuScene.h"
+#include "screens/PauseMenuPopUpScene.h"
 #include "screens/SplashAdsScene.h"
 #include "screens/SplashScene.h"
 
@@ -17,6 +20,9 @@ ScreenTable gameScreens() {
         {ScreenId::SplashAds, ScreenFactory::of<SplashAdsScene>(&SplashAdsScene::scene)},
         {ScreenId::Loading, ScreenFactory::of<GameLoadingScene>(&GameLoadingScene::scene)},
         {ScreenId::MainMenu, ScreenFactory::of<MainMenuScene>(&MainMenuScene::scene)},
+        {ScreenId::GameWorld, ScreenFactory::of<GameWorldScene>(&GameWorldScene::scene)},
+        {ScreenId::Pause, ScreenFactory::of<PauseMenuPopUpScene>(&PauseMenuPopUpScene::scene)},
+        {ScreenId::GameOver, ScreenFactory::of<GameOverPopUpScene>(&GameOverPopUpScene::scene)},
         {ScreenId::Help, ScreenFactory::of<HelpPopUpScene>(&HelpPopUpScene::scene)},
     };
 }

@@ -5,6 +5,7 @@
 
 #include "platform/base/RecordingLogSink.h"
 #include "platform/jni/JniHelper.h"
+#include "support/TestJavaVm.h"
 
 namespace {
 
@@ -13,15 +14,7 @@ using platform::JniMethodInfo;
 
 // One VM for the whole process: a JVM cannot be created a second time.
 JavaVM* testVm() {
-    static JavaVM* vm = [] {
-        std::string classPath = std::string("-Djava.class.path=") + ZUKDAX_JNI_TEST_CLASSES;
-        JavaVMOption options[] = {{classPath.data(), nullptr}, {const_cast<char*>("-Xmx64m"), nullptr},
-                                  {const_cast<char*>("-Xrs"), nullptr}};
-        JavaVMInitArgs args{JNI_VERSION_1_8, static_cast<jint>(std::size(options)), options, JNI_FALSE};
-        JavaVM* created = nullptr;
-        JNIEnv* env = nullptr;
-        return JNI_CreateJavaVM(&created, reinterpret_cast<void**>(&env), &args) == JNI_OK ? created : nullptr;
-    }();
+    static JavaVM* vm = support::startTestJavaVm({std::string("-Djava.class.path=") + ZUKDAX_JNI_TEST_CLASSES});
     return vm;
 }
 

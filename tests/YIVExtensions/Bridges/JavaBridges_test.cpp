@@ -18,7 +18,7 @@
 #include "platform/base/RecordingLogSink.h"
 #include "platform/jni/JniHelper.h"
 #include "support/TempPath.h"
-#include "support/TestJavaVm.h"
+#include "support/JavaVmTest.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ void bind(JNIEnv* env, const char* className, std::vector<JNINativeMethod> metho
 // One VM for the process, with the game's Java classes and the recorder.
 JavaVM* testVm() {
     static JavaVM* vm = [] {
-        JavaVM* created = support::startTestJavaVm(
+        JavaVM* created = support::JavaVmTest::startVm(
             {std::string("-Djava.class.path=") + ZUKDAX_JAVA_CLASSPATH,
              "-Dzukdax.dataDir=" + ::testing::TempDir() + "zukdax-bridges-" + std::to_string(getpid()),
              "-Djava.awt.headless=true"});
@@ -65,13 +65,12 @@ JavaVM* testVm() {
     return vm;
 }
 
-class JavaBridgesTest : public ::testing::Test {
+class JavaBridgesTest : public support::JavaVmTest {
 protected:
+    JavaBridgesTest() : JavaVmTest(testVm()) {}
+
     void SetUp() override {
-        ASSERT_NE(testVm(), nullptr) << "cannot start a Java VM";
-        JniHelper::setJavaVM(testVm());
-        mEnv = JniHelper::getEnv();
-        ASSERT_NE(mEnv, nullptr);
+        ASSERT_NO_FATAL_FAILURE(JavaVmTest::SetUp());
         callRecorder("install", "()V");
         AdsInterface::sharedAdsInterface()->reset();
     }
@@ -79,7 +78,7 @@ protected:
         AdsInterface::sharedAdsInterface()->reset();
         YIVTargetResolve::reset();
         EXPECT_FALSE(mEnv->ExceptionCheck()) << "no Java exception may be left pending";
-        JniHelper::setJavaVM(nullptr);
+        JavaVmTest::TearDown();
     }
 
     void callRecorder(const char* method, const char* signature, const std::string& argument = {}) {
@@ -102,7 +101,6 @@ protected:
         return result;
     }
 
-    JNIEnv* mEnv = nullptr;
     platform::RecordingLogSink mLog;
 };
 

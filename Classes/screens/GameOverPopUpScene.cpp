@@ -10,7 +10,6 @@
 #include "screens/ScreenScene.h"
 
 using platform::ControlButton;
-using platform::ControlEvent;
 using platform::ControlHandler;
 using platform::handler;
 using yiv::ScreenFlowHandler;
@@ -55,8 +54,7 @@ void GameOverPopUpScene::SetCCControlButtonSelector(ControlButton* button, const
         action = handler<ControlHandler>(&GameOverPopUpScene::OnMenuClicked);
     else
         return;
-    button->addTarget(this, action, ControlEvent::TouchUpInside);
-    button->addTarget(this, handler<ControlHandler>(&BaseScene::EnableHoverOnTouch), ControlEvent::TouchDown);
+    bindButton(button, action);
     mButtons.push_back(button);
 }
 

@@ -10,7 +10,6 @@
 #include "screens/SoundIcon.h"
 
 using platform::ControlButton;
-using platform::ControlEvent;
 using platform::ControlHandler;
 using platform::handler;
 using yiv::ScreenFlowHandler;
@@ -63,10 +62,7 @@ void PauseMenuPopUpScene::SetCCControlButtonSelector(ControlButton* button, cons
     };
     for (const Binding& binding : kBindings) {
         if (selector != binding.selector) continue;
-        if (binding.action) {
-            button->addTarget(this, handler<ControlHandler>(binding.action), ControlEvent::TouchUpInside);
-            button->addTarget(this, handler<ControlHandler>(&BaseScene::EnableHoverOnTouch), ControlEvent::TouchDown);
-        }
+        if (binding.action) bindButton(button, handler<ControlHandler>(binding.action));
         if (selector == "btnsound") screens::showSoundIcon(button, BaseScene::m_mute);
         (binding.left ? mLeftButtons : mRightButtons).push_back(button);
         return;

@@ -90,6 +90,7 @@ int CZukdax::PlayScoreAnim(short value) {
     }
     sprite->setTag(kScoreTag);
     mLevelBatch->addChild(sprite, kScoreZOrder);
+    if (!sprite->getParent()) return 1;  // a frame of another sheet: the batch refused it
     void* data = reinterpret_cast<void*>(static_cast<std::intptr_t>(kScoreTag));
     sprite->runAction(Sequence::create({MoveBy::create(0.8f, {0, 50}), FadeOut::create(0.5f),
                                         CallFuncND::create(this, GetEffectsHandler(), data)}));

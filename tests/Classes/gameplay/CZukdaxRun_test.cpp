@@ -48,7 +48,7 @@ struct Ledger {
             if (!before.active || completed) before.passedUnderSplit = false;
             // The frame its box leaves the pair's boxes behind.
             const Rect box = now.mSprite->boundingBox();
-            if (now.mActive && box.maxX() < kBottomColl.minX() && box.maxX() >= kBottomColl.minX() - 24)
+            if (now.mActive && box.maxX() < world.mBottomCollRect.minX() && box.maxX() >= world.mBottomCollRect.minX() - 24)
                 before.passedUnderSplit = before.passedUnderSplit || splitting;
             before.active = now.mActive;
             before.hit = now.mHit;
@@ -78,7 +78,7 @@ public:
             const float speed = mLastX[i] - box.minX();  // pixels a frame, leftwards
             mLastX[i] = box.minX();
             if (!o.mActive || o.mHit || speed <= 0) continue;
-            const float frames = (box.minX() - kBottomColl.maxX()) / speed;
+            const float frames = (box.minX() - mWorld.mBottomCollRect.maxX()) / speed;
             if (frames > 13 && frames <= 16) (o.mType == 1 ? highSoon : soon) = true;
             if (o.mType == 1 && frames > 0 && frames <= 14) mHighAhead = true;
         }

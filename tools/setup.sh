@@ -10,7 +10,7 @@ packages=(
   libfontconfig-dev fonts-liberation fonts-dejavu-core
   libgtest-dev libgmock-dev
   openjdk-17-jdk-headless openjdk-17-jre
-  python3 python3-pil python3-fonttools sox lame
+  python3 python3-pil python3-fonttools python3-cairo sox lame
 )
 
 missing=()

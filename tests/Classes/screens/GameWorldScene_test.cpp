@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "GameScreensTest.h"
 #include "app/GameApplication.h"
 #include "platform/base/RefPtr.h"

@@ -131,6 +131,14 @@ TEST_F(HelpPopUpTest, InHandsetModeKeysAloneGoFromTheMenuThroughHelpAndItsScroll
     EXPECT_NE(top<StandInGameScreen>(), nullptr);
 }
 
+TEST_F(HelpPopUpTest, AnOrientationChangeReloadsTheLayoutWithOneVersionLabel) {
+    HelpPopUpScene* help = helpOverMenu();
+    const std::size_t children = help->getChildrenCount();
+    help->OnOrientationChanged();
+    EXPECT_EQ(help->getChildrenCount(), children);
+    EXPECT_NE(versionLabel(help), nullptr);
+}
+
 TEST_F(HelpPopUpTest, PageAddressTakesTheLanguageAndAResourceFolderOfAnyLength) {
     const std::string folder = "Resource" + std::string(150, 'x');
     const std::filesystem::path root = support::tempPath("assets");

@@ -207,5 +207,18 @@ TEST_F(MainMenuTest, HandsetKeysStepOnlyOverTheVisibleButtons) {
     EXPECT_EQ(HandSet::FindHoverObject(registry), button("btnsetting"));
 }
 
+TEST_F(MainMenuTest, AnOrientationChangeRebuildsTheMenuWhoseFoldOutStillWorks) {
+    MainMenuScene* menu = showMenu();
+    menu->OnOrientationChanged();
+    EXPECT_EQ(menu->getChildrenCount(), 6u) << "the layout's nodes once, the earlier ones removed";
+    openGroup();
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(group()[i]->isVisible());
+        expectAt(group()[i], kGroupPlaces[i]);
+    }
+    EXPECT_TRUE(strip()->isVisible());
+    expectAt(strip(), kStripHome);
+}
+
 }  // namespace
 }  // namespace screens_test

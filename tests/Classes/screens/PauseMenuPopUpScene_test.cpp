@@ -4,6 +4,7 @@
 
 #include "GameScreensTest.h"
 #include "gameplay/Obstacle.h"
+#include "platform/base/RefPtr.h"
 #include "platform/render/BitmapFontLabel.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrameCache.h"
@@ -89,15 +90,13 @@ TEST_F(PauseMenuPopUpSceneTest, ButtonsSlideInFromBothSidesToTheirLayoutPlaces) 
     ASSERT_TRUE(flow().SetPausePopUp());
     auto* pause = top<PauseMenuPopUpScene>();
     ASSERT_NE(pause, nullptr);
-    std::vector<std::string> left, right;
-    for (ControlButton* b : pause->leftButtons()) left.push_back(b == button(pause, "btncontinue") ? "continue"
-                                                                  : b == button(pause, "btnrestart") ? "restart"
-                                                                  : b == button(pause, "btnmainmenu") ? "menu" : "?");
-    for (ControlButton* b : pause->rightButtons()) right.push_back(b == button(pause, "btnhelp") ? "help"
-                                                                   : b == button(pause, "btnsound") ? "sound"
-                                                                   : b == button(pause, "btnexit") ? "exit" : "?");
-    EXPECT_EQ(left, (std::vector<std::string>{"continue", "restart", "menu"}));
-    EXPECT_EQ(right, (std::vector<std::string>{"help", "sound", "exit"}));
+    auto buttons = [&](std::initializer_list<const char*> names) {
+        std::vector<ControlButton*> out;
+        for (const char* name : names) out.push_back(button(pause, name));
+        return out;
+    };
+    EXPECT_EQ(pause->leftButtons(), buttons({"btncontinue", "btnrestart", "btnmainmenu"}));
+    EXPECT_EQ(pause->rightButtons(), buttons({"btnhelp", "btnsound", "btnexit"}));
 
     const float width = button(pause, "btncontinue")->getContentSize().width;
     EXPECT_FLOAT_EQ(button(pause, "btnrestart")->getPosition().x, -width);
@@ -111,6 +110,22 @@ TEST_F(PauseMenuPopUpSceneTest, ButtonsSlideInFromBothSidesToTheirLayoutPlaces) 
         EXPECT_FLOAT_EQ(button(pause, name)->getPosition().x, 250) << name;
     for (const char* name : {"btnhelp", "btnsound", "btnexit"})
         EXPECT_FLOAT_EQ(button(pause, name)->getPosition().x, 550) << name;
+}
+
+TEST_F(PauseMenuPopUpSceneTest, AnOrientationReloadRefillsBothSidesWithTheNewButtonsInPlace) {
+    PauseMenuPopUpScene* pause = pauseARun();
+    ASSERT_NE(pause, nullptr);
+    RefPtr<ControlButton> oldSound(button(pause, "btnsound"));
+    pause->OnOrientationChanged();
+    EXPECT_EQ(oldSound->getParent(), nullptr);
+    ASSERT_EQ(pause->leftButtons().size(), 3u);
+    ASSERT_EQ(pause->rightButtons().size(), 3u);
+    EXPECT_EQ(pause->rightButtons()[1], button(pause, "btnsound"));
+    EXPECT_NE(pause->rightButtons()[1], oldSound.get());
+    for (ControlButton* b : pause->leftButtons()) EXPECT_EQ(b->getParent(), pause);
+    EXPECT_FLOAT_EQ(pause->rightButtons()[1]->getPosition().x, 550) << "no second slide-in";
+    tapOn(pause->rightButtons()[1]);
+    EXPECT_TRUE(BaseScene::m_mute);
 }
 
 TEST_F(PauseMenuPopUpSceneTest, ContinueAndBackResumeTheRunExactlyWhereItStood) {

@@ -60,7 +60,13 @@ std::vector<InputEvent> Bot::release(int frame) {
 }
 
 std::optional<Vec2> Bot::buttonToPress(int frame) {
-    if (mDown || frame - mLastButtonPress < kButtonPatience) return std::nullopt;
+    const platform::Scene* top = platform::Director::shared().getRunningScene();
+    if (top != mTop) {
+        mTop = top;
+        mTopSince = frame;
+    }
+    if (mDown || frame - mLastButtonPress < kButtonPatience || frame - mTopSince < kButtonPatience)
+        return std::nullopt;
     std::optional<Vec2> middle;
     if (const BaseScene* menu = topScreen(yiv::ScreenId::MainMenu)) middle = buttonMiddle(*menu, "btnplay");
     else if (const BaseScene* over = topScreen(yiv::ScreenId::GameOver)) middle = buttonMiddle(*over, "btnrestart");

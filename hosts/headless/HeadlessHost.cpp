@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 
+#include "YIVExtensions/YIVCommon/ScreenFlow/ScreenFlowHandler.h"
 #include "hosts/headless/Bot.h"
 #include "hosts/headless/ConfigOverlay.h"
 #include "hosts/headless/GameWatch.h"
@@ -118,6 +119,15 @@ private:
     std::vector<InputEvent>& mDelivered;
 };
 
+// The flow handler holds the screens a pop-up covers: they go with the run, while its log is
+// still quiet, rather than at the program's exit.
+struct FlowReset {
+    FlowReset() = default;
+    FlowReset(const FlowReset&) = delete;
+    FlowReset& operator=(const FlowReset&) = delete;
+    ~FlowReset() { yiv::ScreenFlowHandler::sharedScreenFlowHandler()->reset(); }
+};
+
 timeval clockStart(long seed) {
     constexpr long kStart = 1'000'000, kSpan = 1'000'000;
     return {kStart + ((seed % kSpan) + kSpan) % kSpan, 0};
@@ -170,6 +180,7 @@ bool HeadlessHost::run(const HeadlessOptions& options, Application& application,
                     .renderer = &timed,
                     .assets = overlay ? overlay->root() : options.assets,
                     .clock = &clock});
+    FlowReset flowReset;
     FileUtils::shared().setPopupNotify(false);
     if (options.language) application.setCurrentLanguage(*options.language);
     if (!scope.launch(application, error)) return false;

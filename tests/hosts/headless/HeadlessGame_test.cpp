@@ -134,6 +134,8 @@ TEST_F(HeadlessGameTest, TheBotOutlastsAndOutscoresAPlayerWhoNeverJumpsInEverySe
         EXPECT_EQ(bot["runs_ended"], 0) << "and is still alive";
         EXPECT_LE(bot["runs"][0]["lives_lost"].get<int>(), 2);
         EXPECT_GE(idle["runs_ended"].get<int>(), 1);
+        EXPECT_EQ(idle["runs"][0]["lives_lost"], 6) << "all six hearts, none collected without a jump";
+        EXPECT_LT(idle["runs"][0]["end_frame"].get<int>(), idle["runs"][1]["start_frame"].get<int>());
         EXPECT_GE(idle["runs_started"].get<int>(), 2) << "restart was pressed on the game-over pop-up";
         EXPECT_GE(bot["highest_distance"].get<int>(), 3 * idle["highest_distance"].get<int>());
         EXPECT_GT(idle["highest_distance"].get<int>(), 0);

@@ -184,6 +184,8 @@ bool HeadlessHost::run(const HeadlessOptions& options, Application& application,
     FileUtils::shared().setPopupNotify(false);
     if (options.language) application.setCurrentLanguage(*options.language);
     if (!scope.launch(application, error)) return false;
+    report.resourceSet = FileUtils::shared().getResourceDirectory();
+    if (!report.resourceSet.empty() && report.resourceSet.back() == '/') report.resourceSet.pop_back();
 
     Replay recording{.seed = options.seed, .size = options.size, .language = options.language, .config = options.config, .frames = 0, .inputs = {}};
     InputRoad road(options, recording.inputs);

@@ -36,6 +36,7 @@ std::string RunReport::json() const {
     }
     const json document{{"frames", frames},
                         {"simulated_seconds", simulatedSeconds},
+                        {"resource_set", resourceSet},
                         {"player", player},
                         {"screens", screens},
                         {"runs_started", runs.size()},

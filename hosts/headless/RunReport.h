@@ -27,6 +27,7 @@ struct RunReport {
 
     int frames = 0;
     double simulatedSeconds = 0;
+    std::string resourceSet;  // the asset folder the launch chose for the window, if any
     std::string player;  // who gave the input: "bot", "never-jumps", "replay" or "input"
     std::vector<std::string> screens;
     std::vector<Run> runs;

@@ -128,6 +128,7 @@ TEST_F(HeadlessGameTest, TheBotOutlastsAndOutscoresAPlayerWhoNeverJumpsInEverySe
         const json bot = run({"--size", size, "--frames", "4000", "--autoplay"});
         const json idle = run({"--size", size, "--frames", "4000", "--never-jump"});
         ASSERT_TRUE(bot.is_object() && idle.is_object());
+        EXPECT_EQ(bot["resource_set"], std::string("Resource") + size) << "the set follows the window";
         EXPECT_EQ(bot["player"], "bot");
         EXPECT_EQ(idle["player"], "never-jumps");
         EXPECT_EQ(bot["runs_started"], 1) << "the bot pressed play";

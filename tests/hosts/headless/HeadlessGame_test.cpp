@@ -143,6 +143,33 @@ TEST_F(HeadlessGameTest, TheBotOutlastsAndOutscoresAPlayerWhoNeverJumpsInEverySe
     }
 }
 
+TEST_F(HeadlessGameTest, ARunEndsWhereThePauseMenuLeavesOrRestartsIt) {
+    // The bot plays; a person pauses at frame 600 (the pause button's middle at 800 x 480) and
+    // at frame 700 presses a button of the pause pop-up: restart, or back to the main menu,
+    // where the bot presses play again.
+    struct Case {
+        const char* button;
+        std::vector<std::string> screens;
+        bool newRunAtOnce;
+    };
+    const std::vector<std::string> before{"splash", "loading", "main menu", "game", "pause pop-up"};
+    for (const Case& c : {Case{"700:320,272", {"game"}, true}, Case{"700:320,372", {"main menu", "game"}, false}}) {
+        SCOPED_TRACE(c.button);
+        const json report = run({"--frames", "1000", "--autoplay", "--tap", "600:750,48", "--tap", c.button});
+        std::vector<std::string> expected = before;
+        expected.insert(expected.end(), c.screens.begin(), c.screens.end());
+        EXPECT_EQ(screens(report), expected);
+        ASSERT_EQ(report["runs"].size(), 2u);
+        const json& left = report["runs"][0];
+        EXPECT_EQ(left["end_frame"], 701) << "the button acts as its touch ends, before frame 701";
+        EXPECT_GT(left["distance"].get<int>(), 0);
+        const int next = report["runs"][1]["start_frame"];
+        if (c.newRunAtOnce) EXPECT_EQ(next, 701);
+        else EXPECT_GT(next, 701 + 30) << "the bot looked at the menu before pressing play";
+        EXPECT_EQ(report["runs_ended"], 1);
+    }
+}
+
 TEST_F(HeadlessGameTest, ARecordedBotRunReplaysToTheSameReport) {
     const std::string recording = support::tempPath("run.json"), again = support::tempPath("again.json");
     const json original = run({"--frames", "3000", "--autoplay", "--seed", "11", "--record", recording});

@@ -133,7 +133,7 @@ TEST_F(HeadlessGameTest, TheBotOutlastsAndOutscoresAPlayerWhoNeverJumpsInEverySe
         EXPECT_EQ(idle["player"], "never-jumps");
         EXPECT_EQ(bot["runs_started"], 1) << "the bot pressed play";
         EXPECT_EQ(bot["runs_ended"], 0) << "and is still alive";
-        EXPECT_LE(bot["runs"][0]["lives_lost"].get<int>(), 2);
+        EXPECT_LE(bot["runs"][0]["lives_lost"].get<int>(), 1);
         EXPECT_GE(idle["runs_ended"].get<int>(), 1);
         EXPECT_EQ(idle["runs"][0]["lives_lost"], 6) << "all six hearts, none collected without a jump";
         EXPECT_LT(idle["runs"][0]["end_frame"].get<int>(), idle["runs"][1]["start_frame"].get<int>());

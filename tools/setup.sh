@@ -7,10 +7,10 @@ packages=(
   build-essential cmake pkg-config
   libexpat1-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-  libfontconfig-dev fonts-liberation fonts-dejavu-core
+  libfontconfig-dev fonts-liberation fonts-dejavu-core fonts-wqy-zenhei
   libgtest-dev libgmock-dev
   openjdk-17-jdk-headless openjdk-17-jre
-  python3 python3-pil python3-fonttools sox lame
+  python3 python3-pil python3-fonttools python3-cairo sox lame
 )
 
 missing=()

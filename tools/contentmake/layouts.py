@@ -1,0 +1,233 @@
+"""The screens' layouts and tab files. Every position is written by hand for each set: the
+3:2, 5:3 and 16:9 windows give the menus different room, so they are arranged for each
+rather than scaled. Frame sizes are the art's (tools/artmake/frames.txt); sizes given here
+are those of text boxes, placeholders and stretched panels. Units: the set's pixels, origin
+bottom left, positions are centres."""
+
+from plist import numbered
+
+TITLE = "Sprites/k4vtitle.plist"
+UI = "Sprites/k4vui.plist"
+WORLD = "Background/k4vgwbg00.plist"
+
+
+def sprite(name, x, y, width=0, height=0):
+    node = {"type": "CCSprite", "name": name, "x": x, "y": y}
+    if width:
+        node.update({"CCScale9": 1, "width": width, "height": height})
+    return node
+
+
+def button(frame, selector, x, y, icon=""):
+    node = {"type": "CCControlButton", "name": frame + "_n", "selector": selector, "x": x, "y": y}
+    if icon:
+        node["btnSpriteName"] = icon
+    return node
+
+
+def text(text_id, x, y, width, height):
+    return {"type": "CCText", "name": text_id, "x": x, "y": y, "width": width, "height": height}
+
+
+def marker(name, x, y, width, height):
+    return {"type": "CCNode", "name": name, "x": x, "y": y, "width": width, "height": height}
+
+
+def layout(sheets, nodes):
+    return {"PlistFiles": numbered(sheets), "CCNodes": numbered(nodes)}
+
+
+def tabs(default, table):
+    """`table`: selector -> (own, up, down, left, right)."""
+    return {"ButtonTabs": {name: {"TabIndex": ",".join(str(n) for n in numbers)} for name, numbers in table.items()},
+            "DefaultHover": default}
+
+
+# Per set, by hand: (x, y) of every placed thing, and (width, height) of every box.
+PLACES = {
+    "Resource480x320": {
+        "loading": {"logo": (300, 252), "pair": (96, 118), "text": (300, 158, 280, 32), "dots": (300, 122)},
+        "menu": {"logo": (300, 262), "pair": (96, 118), "tagline": (300, 196, 300, 28), "play": (300, 128),
+                 "setting": (44, 42), "strip": (158, 42), "help": (104, 42), "sound": (158, 42),
+                 "difficulty": (212, 42), "adview": (400, 22, 160, 25)},
+        "help": {"panel": (240, 170, 456, 272), "ribbon": (240, 290), "title": (240, 294, 190, 30),
+                 "view": (232, 160, 360, 196), "version": (292, 16, 100, 18), "caption": (196, 16, 90, 18),
+                 "back": (44, 280), "up": (442, 206), "down": (442, 110)},
+        "pause": {"panel": (240, 150, 340, 264), "ribbon": (240, 270), "title": (240, 274, 190, 30),
+                  "left": 186, "right": 294, "rows": (206, 142, 78)},
+        "gameover": {"panel": (240, 148, 300, 236), "ribbon": (240, 256), "title": (240, 260, 190, 30),
+                     "value": (240, 182), "buttons": ((196, 92), (284, 92))},
+        "hud": {"zukdax": (28, 292), "lives": (130, 292), "score": (322, 294, 90, 30), "pause": (450, 290)},
+        "world": {"clouds": ((120, 250), (300, 274), (420, 230))},
+    },
+    "Resource800x480": {
+        "loading": {"logo": (480, 386), "pair": (170, 192), "text": (480, 246, 420, 48), "dots": (480, 192)},
+        "menu": {"logo": (480, 388), "pair": (170, 192), "tagline": (480, 292, 460, 40), "play": (480, 190),
+                 "setting": (72, 68), "strip": (260, 68), "help": (170, 68), "sound": (260, 68),
+                 "difficulty": (350, 68), "adview": (640, 36, 320, 50)},
+        "help": {"panel": (400, 254, 740, 404), "ribbon": (400, 430), "title": (400, 436, 300, 48),
+                 "view": (390, 236, 600, 300), "version": (480, 26, 160, 28), "caption": (330, 26, 140, 28),
+                 "back": (82, 414), "up": (728, 320), "down": (728, 160)},
+        "pause": {"panel": (400, 226, 520, 380), "ribbon": (400, 400), "title": (400, 406, 300, 48),
+                  "left": 320, "right": 480, "rows": (306, 206, 106)},
+        "gameover": {"panel": (400, 222, 460, 340), "ribbon": (400, 376), "title": (400, 382, 300, 48),
+                     "value": (400, 262), "buttons": ((330, 132), (470, 132))},
+        "hud": {"zukdax": (46, 436), "lives": (200, 436), "score": (400, 438, 150, 48), "pause": (750, 432)},
+        "world": {"clouds": ((210, 400), (500, 430), (690, 372))},
+    },
+    "Resource1280x720": {
+        "loading": {"logo": (800, 574), "pair": (290, 290), "text": (800, 372, 600, 70), "dots": (800, 294)},
+        "menu": {"logo": (800, 570), "pair": (290, 290), "tagline": (800, 432, 700, 60), "play": (800, 280),
+                 "setting": (110, 104), "strip": (392, 104), "help": (257, 104), "sound": (392, 104),
+                 "difficulty": (527, 104), "adview": (1060, 54, 420, 70)},
+        "help": {"panel": (640, 381, 1120, 606), "ribbon": (640, 646), "title": (640, 655, 450, 70),
+                 "view": (626, 355, 920, 450), "version": (760, 38, 240, 40), "caption": (540, 38, 200, 40),
+                 "back": (152, 630), "up": (1134, 470), "down": (1134, 240)},
+        "pause": {"panel": (640, 340, 780, 560), "ribbon": (640, 600), "title": (640, 609, 450, 70),
+                  "left": 520, "right": 760, "rows": (460, 310, 160)},
+        "gameover": {"panel": (640, 334, 690, 510), "ribbon": (640, 564), "title": (640, 573, 450, 70),
+                     "value": (640, 392), "buttons": ((535, 198), (745, 198))},
+        "hud": {"zukdax": (68, 654), "lives": (300, 654), "score": (640, 656, 220, 70), "pause": (1212, 648)},
+        "world": {"clouds": ((330, 600), (760, 648), (1100, 560))},
+    },
+}
+
+
+def loading(p, field):
+    q = p["loading"]
+    return layout([TITLE], [
+        sprite("k4vtitlebg", field.width // 2, field.height // 2),
+        sprite("k4vtitlepair", *q["pair"]),
+        sprite("k4vlogo", *q["logo"]),
+        text("txt_loading", *q["text"]),
+        {"type": "CCAnimation", "name": "Sprites/Animation/k4vloaddots.anim", "x": q["dots"][0], "y": q["dots"][1]},
+    ])
+
+
+def mainmenu(p, field):
+    q = p["menu"]
+    return layout([TITLE, UI], [
+        sprite("k4vtitlebg", field.width // 2, field.height // 2),
+        sprite("k4vtitlepair", *q["pair"]),
+        sprite("k4vlogo", *q["logo"]),
+        text("txt_tagline", *q["tagline"]),
+        sprite("k4vbstrip", *q["strip"]),
+        button("k4vbtnhelp", "btnhelp", *q["help"]),
+        button("k4vbtnsound", "btnsound", *q["sound"], icon="k4vicaud"),
+        button("k4vbtndifficulty", "btndiffculty", *q["difficulty"]),
+        button("k4vbtnsetting", "btnsetting", *q["setting"]),
+        button("k4vbtnplay", "btnplay", *q["play"]),
+        marker("adview_node", *q["adview"]),
+    ])
+
+
+def help_layout(p, field):
+    q = p["help"]
+    return layout([UI], [
+        sprite("k4vpanel", *q["panel"]),
+        sprite("k4vribbon", *q["ribbon"]),
+        text("txt_helptitle", *q["title"]),
+        marker("help_view_node", *q["view"]),
+        text("txt_version", *q["caption"]),
+        marker("version_node", *q["version"]),
+        button("k4vbtnback", "btnback", *q["back"]),
+        button("k4vbtnup", "btnup", *q["up"]),
+        button("k4vbtndwn", "btndwn", *q["down"]),
+    ])
+
+
+def pausemenu(p, field):
+    q = p["pause"]
+    top, middle, bottom = q["rows"]
+    return layout([UI], [
+        sprite("k4vpanel", *q["panel"]),
+        sprite("k4vribbon", *q["ribbon"]),
+        text("txt_paused", *q["title"]),
+        button("k4vbtncontinue", "btncontinue", q["left"], top),
+        button("k4vbtnrestart", "btnrestart", q["left"], middle),
+        button("k4vbtnmainmenu", "btnmainmenu", q["left"], bottom),
+        button("k4vbtnhelp", "btnhelp", q["right"], top),
+        button("k4vbtnsound", "btnsound", q["right"], middle, icon="k4vicaud"),
+        button("k4vbtnexit", "btnexit", q["right"], bottom),
+    ])
+
+
+def gameover(p, field):
+    q = p["gameover"]
+    (rx, ry), (mx, my) = q["buttons"]
+    return layout([UI], [
+        sprite("k4vpanel", *q["panel"]),
+        sprite("k4vribbon", *q["ribbon"]),
+        text("txt_gameover", *q["title"]),
+        marker("Score_node", *q["value"], 0, 0),
+        button("k4vbtnrestart", "btnrestart", rx, ry),
+        button("k4vbtnmainmenu", "btnmainmenu", mx, my),
+    ])
+
+
+def box(name, rect):
+    x, y, w, h = rect
+    return marker(name, x, y, w, h)
+
+
+def gameworld(p, field):
+    """The scenery and the markers the world takes its positions from (playfield.py)."""
+    f = field
+    s = f.scale
+    clouds = [sprite(f"k4vgwcloud{i:02d}", x, y) for i, (x, y) in enumerate(p["world"]["clouds"], 1)]
+    return layout([WORLD], clouds + [
+        sprite("k4vgwbg00", f.width // 2, f.height // 2),
+        marker("character_node", f.pair_x, f.ground, 0, 0),
+        box("k4vbotcoll_node", f.dax_box),
+        box("k4vtopcoll_node", f.zuk_box),
+        box("k4vspltcol_node", f.split_box),
+        # The life burst stands at the origin; the score pop-ups rise from its top middle.
+        marker("k4vlfclt1_node", f.pair_x, f.ground + round(110 * s), round(80 * s), round(40 * s)),
+    ])
+
+
+def hud(p, field):
+    q = p["hud"]
+    s = field.scale
+    lx, ly = q["lives"]
+    slot = round(34 * s)  # one life slot of the lives widget; the puff marks the sixth
+    return layout([UI], [
+        sprite("k4vlife06", lx, ly),
+        marker("hudpuff_node", lx + round(2.5 * slot), ly, slot, slot),
+        marker("score_node", *q["score"]),
+        button("k4vbtnzukdax", "btnzukdax", *q["zukdax"]),
+        button("k4vbtnpause", "btnpause", *q["pause"]),
+    ])
+
+
+def nightmode(p, field):
+    return layout([WORLD], [
+        sprite("k4vgwnight", field.width // 2, field.height // 2),
+        text("txt_night", field.width // 2, field.height - round(110 * field.scale),
+             round(360 * field.scale), round(44 * field.scale)),
+    ])
+
+
+def layout_files(set_name, field):
+    p = PLACES[set_name]
+    return {
+        "loading.xml": loading(p, field),
+        "mainmenu.xml": mainmenu(p, field),
+        # Play first; the fold-out row goes left and right from settings, up to play.
+        "mainmenu.tab": tabs("btnplay", {"btnplay": (1, 0, 2, 0, 0), "btnsetting": (2, 1, 0, 0, 3),
+                                         "btnhelp": (3, 1, 0, 2, 4), "btnsound": (4, 1, 0, 3, 5),
+                                         "btndiffculty": (5, 1, 0, 4, 0)}),
+        "help.xml": help_layout(p, field),
+        "help.tab": tabs("btnback", {"btnback": (1, 0, 2, 0, 2), "btnup": (2, 1, 3, 1, 0),
+                                     "btndwn": (3, 2, 0, 1, 0)}),
+        "pausemenu.xml": pausemenu(p, field),
+        "pausemenu.tab": tabs("btncontinue", {"btncontinue": (1, 0, 2, 0, 4), "btnrestart": (2, 1, 3, 0, 5),
+                                              "btnmainmenu": (3, 2, 0, 0, 6), "btnhelp": (4, 0, 5, 1, 0),
+                                              "btnsound": (5, 4, 6, 2, 0), "btnexit": (6, 5, 0, 3, 0)}),
+        "gameover.xml": gameover(p, field),
+        "gameover.tab": tabs("btnrestart", {"btnrestart": (1, 0, 0, 0, 2), "btnmainmenu": (2, 0, 0, 1, 0)}),
+        "gameworld.xml": gameworld(p, field),
+        "hud.xml": hud(p, field),
+        "hud.tab": tabs("btnpause", {"btnpause": (1, 0, 0, 2, 0), "btnzukdax": (2, 0, 0, 0, 1)}),
+        "nightmode.xml": nightmode(p, field),
+    }

@@ -96,11 +96,7 @@ int main(int argc, char** argv) {
     }
     {
         SdlRenderer renderer(target->sdlRenderer(), view);
-        director.setDrawHook([&] {
-            renderer.beginFrame();
-            director.drawScenes(renderer);
-            renderer.endFrame();
-        });
+        director.setRenderer(&renderer);
         Scene* scene = Scene::create();
         if (!o.under.empty()) {
             ShotScreen* below = BaseScene::create<ShotScreen>();
@@ -119,7 +115,7 @@ int main(int argc, char** argv) {
         director.runWithScene(scene);
         for (int i = 0; i < 3; ++i) director.stepFrame(1.0f / 60);
         bool saved = target->savePng(o.out);
-        director.setDrawHook(nullptr);
+        director.setRenderer(nullptr);
         resetSharedState();
         if (!saved) {
             std::fprintf(stderr, "layoutshot: cannot write %s\n", o.out.c_str());

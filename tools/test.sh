@@ -7,19 +7,23 @@ cd "$(dirname "$0")/.."
 bash tools/setup.sh
 jobs=$(nproc)
 
+# The generators are Python: remaking the whole tree to compare it with the committed one
+# tells nothing more under the sanitizers, so those two checks run in the optimised build.
+generators='^(assets_reproducible|ArtMakeTest\..*)$'
+
 run_suite() {
-  local dir=$1; shift
+  local dir=$1 exclude=$2; shift 2
   cmake -S . -B "$dir" "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
   # Headless runs: no display or audio device is needed or used.
   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-    ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+    ctest --test-dir "$dir" --output-on-failure -j "$jobs" ${exclude:+-E "$exclude"}
 }
 
 echo "== optimised build"
-run_suite build/release -DCMAKE_BUILD_TYPE=Release
+run_suite build/release "" -DCMAKE_BUILD_TYPE=Release
 # Unoptimised: the sanitizers' instrumentation makes optimising slow to compile, and the
 # suites are small enough to run quickly without it.
 echo "== sanitizer build (ASan + UBSan)"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DZUKDAX_SANITIZE=ON -DZUKDAX_BENCH=OFF
+  run_suite build/sanitize "$generators" -DCMAKE_BUILD_TYPE=Debug -DZUKDAX_SANITIZE=ON -DZUKDAX_BENCH=OFF

@@ -16,10 +16,11 @@ const int kComponents = 6;
 }  // namespace
 
 const std::vector<std::string>& BackgroundGradients::BuiltInColorLines() {
-    // Day sky, morning, sunset, dusk, and the evening of the last background.
+    // The shipped 800x480 set's skies, from morning to night; the third in the file's
+    // other syntax, with braces.
     static const std::vector<std::string> lines{
-        "(110,190,255)-(225,245,255)", "(255,196,120)-(255,240,200)", "{ 255, 130, 90 } { 255, 214, 150 }",
-        "(150,104,200)-(250,168,150)", "(36,46,110)-(116,86,160)",
+        "(84,170,236)-(196,234,255)",  "(64,196,206)-(214,246,214)",   "{ 255, 170, 92 } { 255, 228, 160 }",
+        "(232,104,128)-(255,196,140)", "(124,96,196)-(236,160,196)", "(36,48,110)-(96,110,180)",
     };
     return lines;
 }

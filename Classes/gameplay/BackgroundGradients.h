@@ -17,6 +17,7 @@ public:
     struct Colors {
         platform::Color4B start;
         platform::Color4B end;
+        friend bool operator==(const Colors&, const Colors&) = default;
     };
 
     // A token that is no number counts 0. A line with fewer than six numbers is logged;

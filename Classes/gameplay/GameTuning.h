@@ -6,7 +6,7 @@
 // cadence, lives, night-mode length and background cadence. Entries are read in file
 // order; an entry checked "> 0" that fails stops the reading there (one log line with the
 // file, group and entry), and it and every later value keep the built-in value. The
-// built-in values are the shipped file's, so a broken file still gives a fair run.
+// built-in values are the shipped 800x480 set's, so a broken file still gives a fair run.
 class GameTuning {
 public:
     static const char* const kFile;
@@ -24,19 +24,19 @@ public:
     short mStartSpeedInPixels = 1;
     short mSpeedIncreaseAfterNumberOfObstacles = 10;
     // [GenerationOfObstacle]; one obstacle every gap + 1 ticks of 100 ms.
-    short mDefaultTimeGapinSecond = 14;
+    short mDefaultTimeGapinSecond = 17;
     short mTimeDecreaseAfterNumberofObstacle = 10;
     short mDecreaseInTheTimeInSeconds = 1;
     short mMaxDecreaseInTheTimeInSeconds = 5;
     // [GenerationOfCollectables]; a collectable after this many obstacles.
-    short mAfterCertainObstacles = 8;
+    short mAfterCertainObstacles = 5;
     // [DistanceCovered]; steers nothing.
     short mDistanceCoveredInMetersPerSecond = 10;
     // [NumberOfLife]; lives at the start of a run and the most the pair can hold.
     short mLives = 6;
     // [NightModeTime]; seconds.
-    short mTimeToRemoveNightModeInSeconds = 10;
+    short mTimeToRemoveNightModeInSeconds = 8;
     // [Bg]; normal backgrounds cycled through, and distance points per step.
-    short mNumbersofBg = 4;
-    std::int32_t mChangeDuration = 200;
+    short mNumbersofBg = 5;
+    std::int32_t mChangeDuration = 400;
 };

@@ -11,13 +11,13 @@ namespace {
 
 const char* const kLogTag = "CZukdax";
 
-// The shipped file's values.
-const short kPlayerDaxGround = 60;
-const short kPlayerZukGroundOffset = 40;
-const short kLifeAnimOffset = 20;
-const short kCollisionBottomoffset = 70;
-const short kCollisionUpOffset = 60;
-const platform::Vec2 kStarParticlePos{400, 440};
+// The values of the shipped 800x480 set's file.
+const short kPlayerDaxGround = 82;
+const short kPlayerZukGroundOffset = 50;
+const short kLifeAnimOffset = 10;
+const short kCollisionBottomoffset = 8;
+const short kCollisionUpOffset = 100;
+const platform::Vec2 kStarParticlePos{820, 298};
 
 }  // namespace
 

@@ -53,11 +53,7 @@ Scene* DemoLayer::scene() {
     return scene;
 }
 
-DemoLayer* DemoLayer::create() {
-    auto* layer = new DemoLayer();
-    layer->autorelease();
-    return layer;
-}
+DemoLayer* DemoLayer::create() { return autoreleased(new DemoLayer()); }
 
 DemoLayer::DemoLayer() {
     setKeypadEnabled(true);

@@ -37,7 +37,8 @@ public:
 
     template <class Match>
     bool contains(Match match) const {
-        return std::any_of(mSlots.begin(), mSlots.end(), [&](const auto& slot) { return match(std::as_const(slot->entry)); });
+        return std::any_of(mSlots.begin(), mSlots.end(),
+                           [&](const auto& slot) { return match(std::as_const(slot->entry)); });
     }
 
     // Calls `visit(entry)` for each entry still registered, in order, until it returns false.

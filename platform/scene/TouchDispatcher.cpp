@@ -12,7 +12,8 @@ TouchDispatcher::~TouchDispatcher() = default;
 void TouchDispatcher::addTargetedDelegate(TouchDelegate* delegate, int priority, bool swallowsTouches) {
     if (!delegate || hasDelegate(delegate)) return;
     // After the handlers already at that priority, so they keep the order they came in.
-    mHandlers.insert({delegate, priority, swallowsTouches, {}}, [&](const Handler& h) { return priority < h.priority; });
+    mHandlers.insert({delegate, priority, swallowsTouches, {}},
+                     [&](const Handler& h) { return priority < h.priority; });
 }
 
 void TouchDispatcher::removeDelegate(TouchDelegate* delegate) {

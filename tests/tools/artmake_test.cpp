@@ -42,7 +42,23 @@ struct Anim {
     float units = 0;  // one pass, in tenths of a second
 };
 
-// Runs the generator once for the whole suite: it draws three sets and takes a while.
+// One pass of an animation file: its sheet, frames, loop count and length.
+Anim readAnim(const fs::path& file) {
+    PlistValue root = PropertyList::readFile(file.string());
+    Anim anim;
+    const PlistValue* sheets = root.find("PlistFiles");
+    if (sheets && sheets->size() == 1) anim.sheet = sheets->at(0).text();
+    anim.loops = root["loops"].intValue();
+    const PlistValue& frames = root["frames"];
+    for (std::size_t i = 1; i <= frames.size(); ++i) {
+        const PlistValue& frame = frames[std::to_string(i)];
+        anim.frames.push_back(frame["spriteframe"].text());
+        anim.units += frame["delayUnits"].floatValue();
+    }
+    return anim;
+}
+
+// Runs the generator into a temporary folder: it draws three sets and takes a while.
 class ArtMakeTest : public GeneratorTest {
 protected:
     static void SetUpTestSuite() {
@@ -60,21 +76,6 @@ protected:
     void SetUp() override {
         GeneratorTest::SetUp();
         ASSERT_EQ(sStatus, 0) << readBytes(sOut / "log");
-    }
-
-    static Anim readAnim(const fs::path& file) {
-        PlistValue root = PropertyList::readFile(file.string());
-        Anim anim;
-        const PlistValue* sheets = root.find("PlistFiles");
-        if (sheets && sheets->size() == 1) anim.sheet = sheets->at(0).text();
-        anim.loops = root["loops"].intValue();
-        const PlistValue& frames = root["frames"];
-        for (std::size_t i = 1; i <= frames.size(); ++i) {
-            const PlistValue& frame = frames[std::to_string(i)];
-            anim.frames.push_back(frame["spriteframe"].text());
-            anim.units += frame["delayUnits"].floatValue();
-        }
-        return anim;
     }
 
     static inline fs::path sOut;
@@ -95,9 +96,12 @@ TEST_F(ArtMakeTest, RegeneratingGivesTheCommittedBytes) {
     EXPECT_TRUE(readBytes(sOut / "frames.txt") == readBytes(ZUKDAX_FIXTURES "/../../tools/artmake/frames.txt"));
 }
 
-TEST_F(ArtMakeTest, EveryPreloadedAnimationShowsFramesOfItsBatchSheetOnOneCanvas) {
+// The shipped art, which the test above shows is what the generator makes.
+class ArtFilesTest : public GeneratorTest {};
+
+TEST_F(ArtFilesTest, EveryPreloadedAnimationShowsFramesOfItsBatchSheetOnOneCanvas) {
     for (const char* set : kSets) {
-        fs::path root = sOut / "assets" / set;
+        fs::path root = kCommitted / set;
         std::set<std::pair<float, float>> characterCanvases;
         for (const auto& [name, batchSheet] : kPreloaded) {
             SCOPED_TRACE(std::string(set) + " " + name);
@@ -122,8 +126,8 @@ TEST_F(ArtMakeTest, EveryPreloadedAnimationShowsFramesOfItsBatchSheetOnOneCanvas
     }
 }
 
-TEST_F(ArtMakeTest, JumpTimingsLetDaxStopHoldingBeforeZukLandsAndRunningOutlastsARun) {
-    fs::path anims = sOut / "assets" / kSets[1] / "Sprites/Animation";
+TEST_F(ArtFilesTest, JumpTimingsLetDaxStopHoldingBeforeZukLandsAndRunningOutlastsARun) {
+    fs::path anims = kCommitted / kSets[1] / "Sprites/Animation";
     auto seconds = [&](const std::string& name) {
         Anim anim = readAnim(anims / (name + ".anim"));
         return anim.units * anim.loops / 10;

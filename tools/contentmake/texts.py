@@ -24,6 +24,7 @@ STRINGS = {
     "txt_tagline": ("d_tagline", "f_body", "CenterMiddle"),
     "txt_paused": ("d_paused", "f_heading", "CenterMiddle"),
     "txt_gameover": ("d_gameover", "f_heading", "CenterMiddle"),
+    "txt_score": ("d_score", "f_body", "CenterMiddle"),
     "txt_helptitle": ("d_helptitle", "f_heading", "CenterMiddle"),
     "txt_version": ("d_version", "f_small", "RightMiddle"),
     "txt_night": ("d_night", "f_body", "CenterMiddle"),
@@ -50,6 +51,10 @@ WORDS = {
     "d_gameover": {
         "EN": "Game Over", "ZH": "游戏结束", "FR": "Partie terminée", "IT": "Partita finita",
         "DE": "Spiel vorbei", "ES": "Fin de la partida", "RU": "Игра окончена",
+    },
+    "d_score": {
+        "EN": "Your score", "ZH": "你的得分", "FR": "Votre score", "IT": "Il tuo punteggio",
+        "DE": "Deine Punkte", "ES": "Tu puntuación", "RU": "Ваш счёт",
     },
     "d_helptitle": {
         "EN": "How to play", "ZH": "玩法说明", "FR": "Comment jouer", "IT": "Come si gioca",

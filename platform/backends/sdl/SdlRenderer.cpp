@@ -22,8 +22,10 @@ constexpr const char* kLogTag = "SdlRenderer";
 float nearestPixel(float v) {
     const float t = v + 0.5f;
     if (!(std::fabs(t) < 8388608.0f)) return t;  // whole already (2^23 and up), or not a number
-    const float whole = static_cast<float>(static_cast<int>(t));
-    return whole > t ? whole - 1 : whole;
+    // Truncated, then one less below zero, in integers: a branch here would be mispredicted
+    // for half the corners of a scene.
+    const int whole = static_cast<int>(t);
+    return static_cast<float>(whole - static_cast<int>(static_cast<float>(whole) > t));
 }
 
 }  // namespace
@@ -183,8 +185,8 @@ void SdlRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertic
         mVertices[i] = SDL_Vertex{at, SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a}, SDL_FPoint{v.u, v.v}};
     }
     // Opaque colour alone looks the same unblended, and SDL's software renderer fills it
-    // several times faster that way.
-    SDL_SetRenderDrawBlendMode(mRenderer, !sdl && opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    // several times faster that way. A textured draw blends as its texture says.
+    if (!sdl) SDL_SetRenderDrawBlendMode(mRenderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (!mSoftware) {
         submit(sdl, mVertices, whole);
         return;

@@ -115,6 +115,10 @@ void fillStrips(SDL_Renderer* renderer, const SDL_Rect& clip, const Strips& stri
                                           : SDL_Rect{from, acrossFirst, to - from, acrossWidth};
         SDL_RenderFillRect(renderer, &rect);
     };
+    if (sameColour(strips.start, strips.end)) {  // one colour throughout (a shade): one strip
+        fill(first, last, strips.start);
+        return;
+    }
     // Neighbouring pixels of one colour make one strip.
     int runStart = first;
     SDL_Color run = colourAt(first);

@@ -21,6 +21,17 @@ TEST_F(GameTuningTest, ShippedFileReadsAsTheBuiltInValues) {
     EXPECT_TRUE(WorldLog().empty());
 }
 
+// A broken file must still give the run the game ships with.
+TEST_F(GameTuningTest, BuiltInValuesAreTheShippedSets) {
+    for (const char* set : {"Resource480x320", "Resource800x480", "Resource1280x720"}) {
+        platform::FileUtils::shared().setSearchRoot(std::string(ZUKDAX_SOURCE_DIR "/assets/") + set);
+        GameTuning tuning;
+        tuning.mLives = 0;
+        EXPECT_EQ(tuning.ReadConfigFile(), 1) << set;
+        EXPECT_EQ(tuning, GameTuning{}) << set;
+    }
+}
+
 TEST_F(GameTuningTest, EntriesAreReadInOrderUntilACheckFails) {
     const char* const kStops = ": reading stops, built-in values kept";
     struct Case {
@@ -57,12 +68,12 @@ TEST_F(GameTuningTest, EntriesAreReadInOrderUntilACheckFails) {
          [](GameTuning&) {},
          {std::string(": [SpeedoftheObstacle] StartSpeedInPixels is -3, not above 0") + kStops}},
         {"a value above 16 bits is cut and the cut logged",
-         {{"ChangeDuration = 200", "ChangeDuration = 70000"}},
+         {{"ChangeDuration = 400", "ChangeDuration = 70000"}},
          1,
          [](GameTuning& t) { t.mChangeDuration = 4464; },
          {": [Bg] ChangeDuration = 70000 does not fit in 16 bits, read as 4464"}},
         {"a value cut to 0 fails its check",
-         {{"Lives = 6", "Lives = 65536"}, {"NumbersofBg = 4", "NumbersofBg = 2"}},
+         {{"Lives = 6", "Lives = 65536"}, {"NumbersofBg = 5", "NumbersofBg = 2"}},
          0,
          [](GameTuning&) {},
          {": [NumberOfLife] Lives = 65536 does not fit in 16 bits, read as 0",
@@ -73,7 +84,7 @@ TEST_F(GameTuningTest, EntriesAreReadInOrderUntilACheckFails) {
          [](GameTuning& t) { t.mLives = 3; },
          {}},
         {"an absent spawn gap, which has no check, reads as 0",
-         {{"DefaultTimeGapinSecond = 14", ""}},
+         {{"DefaultTimeGapinSecond = 17", ""}},
          1,
          [](GameTuning& t) { t.mDefaultTimeGapinSecond = 0; },
          {}},

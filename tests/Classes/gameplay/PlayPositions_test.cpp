@@ -25,10 +25,30 @@ TEST_F(PlayPositionsTest, ShippedFileReadsAsTheBuiltInValuesAndLogsTheOffsets) {
     EXPECT_EQ(positions.ReadPositionFile(&player), 1);
     EXPECT_EQ(positions, PlayPositions{});
     EXPECT_EQ(positions.mBgColorLines, BackgroundGradients::BuiltInColorLines());
-    EXPECT_EQ(player.mPlayerDaxGround, 60);
-    EXPECT_EQ(player.mPlayerZukGroundOffset, 40);
-    EXPECT_EQ(WorldLog(), (std::vector<std::string>{"m CollisionBottomoffset 70", "m CollisionUpValue 60",
-                                                    "m StartParticlePositionX 400", "m StartParticlePositionY 440"}));
+    EXPECT_EQ(player.mPlayerDaxGround, 82);
+    EXPECT_EQ(player.mPlayerZukGroundOffset, 50);
+    EXPECT_EQ(WorldLog(), (std::vector<std::string>{"m CollisionBottomoffset 8", "m CollisionUpValue 100",
+                                                    "m StartParticlePositionX 820", "m StartParticlePositionY 298"}));
+}
+
+// A broken file must still give the run the game ships with.
+TEST_F(PlayPositionsTest, BuiltInValuesAreTheShippedSetsColoursAndPositions) {
+    platform::FileUtils::shared().setSearchRoot(ZUKDAX_SOURCE_DIR "/assets/Resource800x480");
+    PlayPositions positions;
+    ASSERT_EQ(positions.ReadPositionFile(nullptr), 1);
+    const PlayPositions builtIn;
+    EXPECT_EQ(positions.mMaxBg, builtIn.mMaxBg);
+    EXPECT_EQ(positions.mLifeAnimOffset, builtIn.mLifeAnimOffset);
+    EXPECT_EQ(positions.mCollisionBottomoffset, builtIn.mCollisionBottomoffset);
+    EXPECT_EQ(positions.mCollisionUpOffset, builtIn.mCollisionUpOffset);
+    EXPECT_EQ(positions.mStarParticlePos, builtIn.mStarParticlePos);
+    EXPECT_EQ(positions.mPlayerDaxGround, builtIn.mPlayerDaxGround);
+    EXPECT_EQ(positions.mPlayerZukGroundOffset, builtIn.mPlayerZukGroundOffset);
+    ASSERT_EQ(positions.mBgColorLines.size(), builtIn.mBgColorLines.size());
+    for (std::size_t i = 0; i < builtIn.mBgColorLines.size(); ++i)
+        EXPECT_EQ(BackgroundGradients::ParseColorLine(positions.mBgColorLines[i]),
+                  BackgroundGradients::ParseColorLine(builtIn.mBgColorLines[i]))
+            << "background " << i;
 }
 
 TEST_F(PlayPositionsTest, EntriesAreReadInOrderUntilACheckFails) {
@@ -41,35 +61,35 @@ TEST_F(PlayPositionsTest, EntriesAreReadInOrderUntilACheckFails) {
     };
     const std::vector<Case> cases{
         {"a changed value is read",
-         {{"StarParticlePosY = 440", "StarParticlePosY = 300"}},
+         {{"StarParticlePosY = 298", "StarParticlePosY = 300"}},
          1,
          [](PlayPositions& p) { p.mStarParticlePos.y = 300; },
-         {"m CollisionBottomoffset 70", "m CollisionUpValue 60", "m StartParticlePositionX 400",
+         {"m CollisionBottomoffset 8", "m CollisionUpValue 100", "m StartParticlePositionX 820",
           "m StartParticlePositionY 300"}},
         {"a zero alpha stops before the colours",
-         {{"Alpha = 255", "Alpha = 0"}, {"MaxBg = 5", "MaxBg = 3"}},
+         {{"Alpha = 255", "Alpha = 0"}, {"MaxBg = 6", "MaxBg = 3"}},
          0,
          [](PlayPositions&) {},
          {std::string(": [BgColors] Alpha is 0, not above 0") + kStops}},
         {"a zero MaxBg keeps the built-in colours",
-         {{"MaxBg = 5", "MaxBg = 0"}},
+         {{"MaxBg = 6", "MaxBg = 0"}},
          0,
          [](PlayPositions&) {},
          {std::string(": [BgColors] MaxBg is 0, not above 0") + kStops}},
         {"a long colour line is cut",
-         {{"(36,46,110)-(116,86,160)", "(1,2,3)-(4,5,6)" + std::string(120, ' ') + "x"}},
+         {{"(124,96,196)-(236,160,196)", "(1,2,3)-(4,5,6)" + std::string(120, ' ') + "x"}},
          1,
          [](PlayPositions& p) { p.mBgColorLines[4] = "(1,2,3)-(4,5,6)" + std::string(84, ' '); },
-         {": colour line 5 is longer than 99 characters and is cut", "m CollisionBottomoffset 70",
-          "m CollisionUpValue 60", "m StartParticlePositionX 400", "m StartParticlePositionY 440"}},
+         {": colour line 5 is longer than 99 characters and is cut", "m CollisionBottomoffset 8",
+          "m CollisionUpValue 100", "m StartParticlePositionX 820", "m StartParticlePositionY 298"}},
         {"an offset above 16 bits is cut, fails and keeps the built-in value",
-         {{"CollisionUpOffset = 60", "CollisionUpOffset = 40000"}, {"StarParticlePosX = 400", "StarParticlePosX = 9"}},
+         {{"CollisionUpOffset = 100", "CollisionUpOffset = 40000"}, {"StarParticlePosX = 820", "StarParticlePosX = 9"}},
          0,
          [](PlayPositions&) {},
-         {"m CollisionBottomoffset 70", ": [CollisionOffset] CollisionUpOffset = 40000 does not fit in 16 bits, read as -25536",
+         {"m CollisionBottomoffset 8", ": [CollisionOffset] CollisionUpOffset = 40000 does not fit in 16 bits, read as -25536",
           std::string(": [CollisionOffset] CollisionUpOffset is -25536, not above 0") + kStops}},
         {"an absent player value goes to the player as the built-in one",
-         {{"PlayerDaxGround = 60", ""}, {"CollisionUpOffset = 60", "CollisionUpOffset = 5"}},
+         {{"PlayerDaxGround = 82", ""}, {"CollisionUpOffset = 100", "CollisionUpOffset = 5"}},
          0,
          [](PlayPositions&) {},
          {std::string(": [PlayerPosition] PlayerDaxGround is 0, not above 0") + kStops}},
@@ -102,9 +122,10 @@ TEST_F(PlayPositionsTest, LifeAnimationBeforeTheColoursIsNotFound) {
     EXPECT_EQ(positions.mMaxBg, 2);
     EXPECT_EQ(positions.mBgColorLines, (std::vector<std::string>{"1,2,3,4,5,6", "7,8,9,10,11,12"}));
     EXPECT_EQ(positions.mPlayerDaxGround, 61);
-    EXPECT_EQ(positions.mLifeAnimOffset, 20);
-    EXPECT_EQ(positions.mCollisionBottomoffset, 70);
-    EXPECT_EQ(positions.mCollisionUpOffset, 60);
+    const PlayPositions builtIn;
+    EXPECT_EQ(positions.mLifeAnimOffset, builtIn.mLifeAnimOffset);
+    EXPECT_EQ(positions.mCollisionBottomoffset, builtIn.mCollisionBottomoffset);
+    EXPECT_EQ(positions.mCollisionUpOffset, builtIn.mCollisionUpOffset);
     EXPECT_EQ(WorldLog(),
               std::vector<std::string>{path + ": [LifeAnimation] lifeanimoffset is 0, not above 0" + kStops});
 }

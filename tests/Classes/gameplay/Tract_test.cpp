@@ -99,6 +99,9 @@ struct FaultCase {
     const char* line;  // nullptr: the tract itself logs nothing
 };
 
+// Names each case by its file, so test names stay the same from build to build.
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << "kind " << c.kind << " number " << c.number; }
+
 class TractFaultTest : public TractTest, public ::testing::WithParamInterface<FaultCase> {};
 
 TEST_P(TractFaultTest, UnusableFileLeavesAnEmptyPathAndSaysWhyOnce) {

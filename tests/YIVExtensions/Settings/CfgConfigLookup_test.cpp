@@ -120,6 +120,11 @@ struct CommentCase {
     int comment;
 };
 
+// Names each case by its markers and line, so test names stay the same from build to build.
+void PrintTo(const CommentCase& c, std::ostream* os) {
+    *os << "markers " << c.comment1 << c.comment2 << " line \"" << c.line << "\"";
+}
+
 class CommentTest : public SettingsTest, public ::testing::WithParamInterface<CommentCase> {};
 
 TEST_P(CommentTest, RecognisesCommentLinesByTheirFirstCharacters) {

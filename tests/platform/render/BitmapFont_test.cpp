@@ -61,10 +61,12 @@ TEST_F(BitmapFontTest, ParseRefusesWhatCannotBeDrawn) {
              Case{"char missing a field", common + page + "char id=65 x=0 y=0 width=1 height=1 xoffset=0 page=0\n"},
              Case{"kerning not numeric", common + page + "kerning first=A second=86 amount=-1\n"},
              // Found by fuzzing: the far edge x + width (or y + height) overflowed in the layout.
-             Case{"char past the largest x",
-                  common + page + "char id=65 x=2147483647 y=0 width=2 height=1 xoffset=0 yoffset=0 xadvance=1 page=0\n"},
-             Case{"char past the largest y",
-                  common + page + "char id=65 x=0 y=2147483600 width=1 height=48 xoffset=0 yoffset=0 xadvance=1 page=0\n"},
+             Case{"char past the largest x", common + page +
+                                                     "char id=65 x=2147483647 y=0 width=2 height=1 xoffset=0 "
+                                                     "yoffset=0 xadvance=1 page=0\n"},
+             Case{"char past the largest y", common + page +
+                                                     "char id=65 x=0 y=2147483600 width=1 height=48 xoffset=0 "
+                                                     "yoffset=0 xadvance=1 page=0\n"},
          }) {
         SCOPED_TRACE(c.what);
         std::string error;

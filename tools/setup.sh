@@ -8,7 +8,7 @@ packages=(
   libexpat1-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev
   libfontconfig-dev fonts-liberation fonts-dejavu-core fonts-wqy-zenhei
-  libgtest-dev libgmock-dev
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   clang
   openjdk-17-jdk-headless openjdk-17-jre
   python3 python3-pil python3-fonttools python3-cairo sox lame

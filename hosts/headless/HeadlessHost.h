@@ -5,6 +5,7 @@
 #include <string>
 
 #include "hosts/headless/HeadlessOptions.h"
+#include "hosts/headless/RunReport.h"
 
 namespace platform {
 class Application;
@@ -13,16 +14,14 @@ class Application;
 namespace headless {
 
 // The frame loop of the desktop host with no window: SDL's software renderer draws into an
-// offscreen picture the size of the window, the fake clock moves on by the director's frame
-// interval before every frame, lrand48 is seeded once, and input comes from the options.
-// It runs the application it is given.
+// offscreen picture the size of the window, the fake clock (starting at 1,000,000 s plus the
+// seed, so that the seed also reaches what the game seeds from the time) moves on by the
+// director's frame interval before every frame, lrand48 is seeded once, and input comes
+// from the options, a replay or the bot, through the window's touch and key handlers. It
+// runs the application it is given and watches it for the report.
 class HeadlessHost {
 public:
-    struct Report {
-        int frames = 0;
-        double meanMs = 0;  // of the frame steps (update and drawing), in real time
-        double worstMs = 0;
-    };
+    using Report = RunReport;
 
     static constexpr const char* kProgram = "zukdax-headless";
 
@@ -33,7 +32,8 @@ public:
                     platform::Application& application, std::ostream& out, std::ostream& err);
 
     // One run. False, with the reason in `error`, when the application does not launch, the
-    // picture cannot be made or a screenshot cannot be written.
+    // picture or the test configuration cannot be made, or a screenshot, the report or the
+    // recording cannot be written.
     static bool run(const HeadlessOptions& options, platform::Application& application, Report& report,
                     std::string& error);
 };

@@ -1,5 +1,7 @@
 #include "hosts/headless/HeadlessOptions.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -31,9 +33,13 @@ struct Flag {
 };
 
 constexpr Flag kFlags[] = {
-    {"--log", false},  {"--help", false}, {"--frames", true}, {"--size", true},   {"--seed", true},
-    {"--assets", true}, {"--tap", true},  {"--key", true},    {"--script", true}, {"--screenshot", true},
+    {"--log", false},    {"--help", false},  {"--frames", true}, {"--size", true},     {"--seed", true},
+    {"--assets", true},  {"--tap", true},    {"--key", true},    {"--script", true},   {"--screenshot", true},
+    {"--lang", true},    {"--config", true}, {"--report", true}, {"--autoplay", false}, {"--record", true},
+    {"--replay", true},  {"--never-jump", false},
 };
+
+constexpr const char* kLanguageCodes[] = {"en", "zh", "fr", "it", "de", "es", "ru"};
 
 const Flag* findFlag(std::string_view name) {
     for (const Flag& flag : kFlags)
@@ -53,6 +59,8 @@ public:
             if (value) return fail(flag + " takes no value");
             if (flag == "--log") mOptions.log = true;
             if (flag == "--help") mOptions.help = true;
+            if (flag == "--autoplay") mOptions.autoplay = true;
+            if (flag == "--never-jump") mOptions.autoplay = mOptions.neverJump = true;
             return true;
         }
         if (!value) return fail(flag + " needs a value");
@@ -74,6 +82,19 @@ public:
             if (!number(v, mOptions.seed)) return fail("--seed needs a whole number, got \"" + v + "\"");
         } else if (flag == "--assets") {
             mOptions.assets = v;
+        } else if (flag == "--lang") {
+            mOptions.language = HeadlessOptions::languageIndex(v);
+            if (!mOptions.language) return fail("--lang needs one of en zh fr it de es ru, got \"" + v + "\"");
+        } else if (flag == "--config") {
+            mOptions.config = v;
+        } else if (flag == "--report") {
+            mOptions.report = v;
+        } else if (flag == "--record") {
+            mOptions.record = v;
+        } else if (flag == "--replay") {
+            if (inScript) return fail("a script cannot replay a run");
+            mOptions.replay = Replay::read(v, mError);
+            if (!mOptions.replay) return false;
         } else if (flag == "--script") {
             return script(v);
         } else {
@@ -165,6 +186,17 @@ std::optional<HeadlessOptions> HeadlessOptions::parse(std::span<const std::strin
     HeadlessOptions options;
     options.assets = defaultAssets;
     if (!Parser(options, error).arguments(args)) return std::nullopt;
+    if (options.replay) {
+        if (options.autoplay || !options.taps.empty() || !options.keys.empty()) {
+            error = "--replay plays the recorded inputs only: no --autoplay, --tap or --key with it";
+            return std::nullopt;
+        }
+        options.seed = options.replay->seed;
+        options.size = options.replay->size;
+        options.language = options.replay->language;
+        options.config = options.replay->config;
+        options.frames = options.replay->frames;
+    }
 
     // An event that would never happen is a mistake in the command, not something to skip.
     const char* late = nullptr;
@@ -186,17 +218,37 @@ std::optional<HeadlessOptions> HeadlessOptions::parse(std::span<const std::strin
     return options;
 }
 
+std::optional<int> HeadlessOptions::languageIndex(std::string_view code) {
+    for (int index = 0; index < 7; ++index) {
+        const std::string_view known = kLanguageCodes[index];
+        if (code.size() == known.size() &&
+            std::equal(code.begin(), code.end(), known.begin(),
+                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; }))
+            return index;
+    }
+    return std::nullopt;
+}
+
 const char* HeadlessOptions::usage() {
     return "usage: zukdax-headless [--frames N] [--size WxH] [--seed N] [--assets DIR]\n"
            "                       [--tap FRAME:X,Y] [--key FRAME:CODE] [--screenshot FRAME:PATH]\n"
            "                       [--script FILE] [--log] [--demo]\n"
+           "                       [--lang CODE] [--config FILE] [--report FILE]\n"
+           "                       [--autoplay] [--never-jump] [--record FILE] [--replay FILE]\n"
            "Runs the game (with --demo, the platform's demo scene) with no window, one fixed frame\n"
            "interval at a time, and reports\n"
            "the frame times. Frames count from 1 (default 60; window 800x480; seed 1). A tap (X,Y in\n"
            "window pixels from the top left) or a key (an Android key code: 51 or 99 select) goes\n"
            "down before its frame and up before the next; the scene takes input from frame 2 on.\n"
            "A screenshot is a PNG of the frame once drawn. A script holds one command a line in\n"
-           "the same words (\"tap 30:600,140\"), '#' starting a comment. --log shows the debug log.\n";
+           "the same words (\"tap 30:600,140\"), '#' starting a comment. --log shows the debug log.\n"
+           "The resource set is the one that fits the window. --lang tells the launch the device\n"
+           "language (en zh fr it de es ru); --config reads FILE instead of the set's configuration\n"
+           "files. --report writes a JSON report: frames, simulated seconds, the screens in order,\n"
+           "the runs with their distances and lives lost, frame times of logic and drawing.\n"
+           "--autoplay lets a bot play from the main menu, tapping like a person; --never-jump is the\n"
+           "bot that presses play and restart but never taps in a run. --record writes\n"
+           "the seed and every input with its frame; --replay FILE runs that again exactly.\n";
 }
 
 }  // namespace headless

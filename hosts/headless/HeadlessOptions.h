@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "hosts/headless/Replay.h"
 #include "platform/base/Geometry.h"
 
 namespace headless {
@@ -39,6 +40,17 @@ struct HeadlessOptions {
     std::vector<Screenshot> screenshots;
     bool log = false;  // the platform's debug log on standard error
     bool help = false;
+    // The device language index the launch is told (0..6: EN, ZH, FR, IT, DE, ES, RU);
+    // none leaves the platform's default.
+    std::optional<int> language;
+    std::string config;  // a configuration file that stands in for the resource set's own
+    std::string report;  // where the JSON report goes
+    bool autoplay = false;
+    bool neverJump = false;  // the bot presses play and restart but never taps in a run
+    std::string record;  // where the run's inputs go
+    // The run to play again: its seed, size, language, configuration and length replace
+    // the flags', and its inputs are the only ones.
+    std::optional<Replay> replay;
 
     // Reads the arguments that follow the program name. nullopt, with the reason in one
     // line in `error`, for an unknown flag, a malformed value, a script that cannot be read
@@ -46,6 +58,8 @@ struct HeadlessOptions {
     static std::optional<HeadlessOptions> parse(std::span<const std::string> args, const std::string& defaultAssets,
                                                 std::string& error);
     static const char* usage();
+    // The index of a language code ("en", "zh", "fr", "it", "de", "es", "ru", any case).
+    static std::optional<int> languageIndex(std::string_view code);
 };
 
 }  // namespace headless

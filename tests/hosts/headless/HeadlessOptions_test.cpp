@@ -67,11 +67,75 @@ TEST(HeadlessOptionsTest, BadCommandLinesAreRefusedWithTheReason) {
              {{"--frames", "10", "--tap", "11:1,1"}, "a tap at frame 11 comes after the last frame (10)"},
              {{"--screenshot", "61:a.png"}, "a screenshot at frame 61 comes after the last frame (60)"},
              {{"--script", "/no/such/script"}, "cannot read script /no/such/script"},
+             {{"--lang", "xx"}, "--lang needs one of en zh fr it de es ru, got \"xx\""},
+             {{"--lang", "english"}, "--lang needs one of"},
+             {{"--autoplay=yes"}, "--autoplay takes no value"},
+             {{"--replay", "/no/such/run.json"}, "cannot read the replay /no/such/run.json"},
          }) {
         std::string error;
         EXPECT_FALSE(parse(c.args, error)) << c.args[0];
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
+}
+
+TEST(HeadlessOptionsTest, GameFlagsLanguageConfigurationReportBotAndRecording) {
+    std::string error;
+    std::optional<HeadlessOptions> none = parse({}, error);
+    ASSERT_TRUE(none) << error;
+    EXPECT_FALSE(none->language);
+    EXPECT_EQ(none->config, "");
+    EXPECT_EQ(none->report, "");
+    EXPECT_FALSE(none->autoplay);
+    EXPECT_FALSE(none->replay);
+
+    const char* const codes[] = {"en", "ZH", "fr", "It", "de", "es", "ru"};
+    for (int index = 0; index < 7; ++index) {
+        std::optional<HeadlessOptions> options = parse({"--lang", codes[index]}, error);
+        ASSERT_TRUE(options) << error;
+        EXPECT_EQ(options->language, index) << codes[index];
+    }
+    std::optional<HeadlessOptions> all =
+        parse({"--config", "test.xml", "--report=out.json", "--autoplay", "--record", "run.json"}, error);
+    ASSERT_TRUE(all) << error;
+    EXPECT_EQ(all->config, "test.xml");
+    EXPECT_EQ(all->report, "out.json");
+    EXPECT_TRUE(all->autoplay);
+    EXPECT_FALSE(all->neverJump);
+    EXPECT_EQ(all->record, "run.json");
+    std::optional<HeadlessOptions> idle = parse({"--never-jump"}, error);
+    ASSERT_TRUE(idle) << error;
+    EXPECT_TRUE(idle->autoplay && idle->neverJump) << "the idle player is the bot that never jumps";
+}
+
+TEST(HeadlessOptionsTest, AReplayBringsItsRunAndRefusesOtherInput) {
+    headless::Replay run;
+    run.seed = 77;
+    run.size = {480, 320};
+    run.language = 4;
+    run.config = "handset.xml";
+    run.frames = 500;
+    run.inputs = {{.frame = 250, .kind = headless::InputEvent::Kind::TouchDown, .id = 9, .point = {5, 6}, .code = 0}};
+    const std::string path = support::tempPath("run.json");
+    std::string error;
+    ASSERT_TRUE(run.write(path, error)) << error;
+
+    std::optional<HeadlessOptions> options =
+        parse({"--seed", "3", "--size", "800x480", "--frames", "10", "--replay", path, "--report", "r.json"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->seed, 77);
+    EXPECT_EQ(options->size, (platform::Size{480, 320}));
+    EXPECT_EQ(options->language, 4);
+    EXPECT_EQ(options->config, "handset.xml");
+    EXPECT_EQ(options->frames, 500);
+    ASSERT_TRUE(options->replay);
+    EXPECT_EQ(options->replay->inputs, run.inputs);
+    EXPECT_EQ(options->report, "r.json");
+
+    for (const char* other : {"--autoplay", "--tap=2:1,1", "--key=2:4"}) {
+        EXPECT_FALSE(parse({"--replay", path, other}, error)) << other;
+        EXPECT_NE(error.find("--replay plays the recorded inputs only"), std::string::npos) << error;
+    }
+    std::remove(path.c_str());
 }
 
 class HeadlessScriptTest : public ::testing::Test {

@@ -1,0 +1,88 @@
+#include "hosts/headless/GameWatch.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include "YIVExtensions/YIVCommon/ScreenFlow/ScreenFlowHandler.h"
+#include "gameplay/CZukdax.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Scene.h"
+
+namespace headless {
+
+namespace {
+
+constexpr yiv::ScreenId kScreens[] = {yiv::ScreenId::Splash,    yiv::ScreenId::SplashAds, yiv::ScreenId::Loading,
+                                      yiv::ScreenId::MainMenu,  yiv::ScreenId::GameWorld, yiv::ScreenId::Pause,
+                                      yiv::ScreenId::GameOver,  yiv::ScreenId::Help};
+
+constexpr short kStarting = 1, kRunning = 2, kOver = 4;
+
+std::string className(const platform::Node& node) {
+    const char* mangled = typeid(node).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    return status == 0 && plain ? plain.get() : mangled;
+}
+
+}  // namespace
+
+std::string GameWatch::screenNameOf(const platform::Scene* scene) {
+    if (!scene) return "none";
+    const platform::Node* layer = scene->getChildByTag(1);
+    yiv::ScreenFlowHandler* flow = yiv::ScreenFlowHandler::sharedScreenFlowHandler();
+    for (yiv::ScreenId id : kScreens)
+        if (flow->isScreen(id, layer)) return yiv::screenName(id);
+    return className(layer ? *layer : *scene);
+}
+
+void GameWatch::afterFrame(int frame) {
+    watchScreen();
+    watchWorld(frame);
+}
+
+void GameWatch::watchScreen() {
+    const platform::Scene* top = platform::Director::shared().getRunningScene();
+    if (top == mTop) return;
+    mTop = top;
+    if (top) mReport.screens.push_back(screenNameOf(top));
+}
+
+void GameWatch::watchWorld(int frame) {
+    const CZukdax* world = CZukdax::mZukDaxGame;
+    if (world != mWorld) {
+        if (mRunning) endRun(frame);
+        mWorld = world;
+        mState = 0;
+    }
+    if (!world) return;
+    const short state = world->mGameState;
+    // A restart puts the world back to its start within one frame: the counters are the new run's.
+    const bool restarted = mRunning && state == kStarting && mState == kRunning;
+    if (mRunning && !restarted && state != 0) updateRun(world->mLives, world->mDistance);
+    if (mRunning && (state == kOver || state == 0 || restarted)) endRun(frame);
+    if (!mRunning && (state == kStarting || state == kRunning) && (mState != state || restarted)) {
+        mReport.runs.push_back({.startFrame = frame, .endFrame = std::nullopt, .distance = 0, .livesLost = 0});
+        mRunning = true;
+        mLives = world->mLives;
+        updateRun(world->mLives, world->mDistance);
+    }
+    mState = state;
+}
+
+void GameWatch::updateRun(short lives, std::int32_t distance) {
+    RunReport::Run& run = mReport.runs.back();
+    if (lives < mLives) run.livesLost += mLives - lives;
+    mLives = lives;
+    run.distance = distance;
+}
+
+void GameWatch::endRun(int frame) {
+    mReport.runs.back().endFrame = frame;
+    mRunning = false;
+}
+
+}  // namespace headless

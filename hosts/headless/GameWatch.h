@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include "hosts/headless/RunReport.h"
+
+namespace platform {
+class Scene;
+}
+
+namespace headless {
+
+// Watches the game after every frame without touching it and writes what it sees into a
+// report: the top screen, named by the flow handler's screen registry (another layer by
+// its class), each time it changes, and the runs of the world: one starts when the world
+// enters its start animation, ends when it is over, is restarted or goes away; its
+// distance is the world's at the end, its lives lost are every life the HUD lost.
+class GameWatch {
+public:
+    explicit GameWatch(RunReport& report) : mReport(report) {}
+
+    // A run still going at the last frame keeps no end frame.
+    void afterFrame(int frame);
+
+    // The name of the screen whose layer `scene` shows, for the report.
+    static std::string screenNameOf(const platform::Scene* scene);
+
+private:
+    void watchScreen();
+    void watchWorld(int frame);
+    void endRun(int frame);
+    void updateRun(short lives, std::int32_t distance);
+
+    RunReport& mReport;
+    const platform::Scene* mTop = nullptr;
+    const void* mWorld = nullptr;
+    short mState = 0;
+    short mLives = 0;
+    bool mRunning = false;
+};
+
+}  // namespace headless

@@ -1,0 +1,162 @@
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "YIVExtensions/YIVCommon/Bridges/AdsInterface.h"
+#include "YIVExtensions/YIVCommon/Configuration/ConfigurationManager.h"
+#include "YIVExtensions/YIVCommon/HandSet/HandSet.h"
+#include "YIVExtensions/YIVCommon/ResourceSets/TargetResourceUtil.h"
+#include "YIVExtensions/YIVCommon/ResourceSets/YIVTargetResolve.h"
+#include "YIVExtensions/YIVCommon/ScreenFlow/ScreenFlowHandler.h"
+#include "YIVExtensions/YIVCommon/Screens/BaseScene.h"
+#include "YIVExtensions/YIVCommon/Textbox/DataCache.h"
+#include "YIVExtensions/YIVCommon/Textbox/FormattingCache.h"
+#include "YIVExtensions/YIVCommon/Textbox/TextCache.h"
+#include "app/GameApplication.h"
+#include "gameplay/CZukdax.h"
+#include "gameplay/MainMenuHint.h"
+#include "hosts/headless/HeadlessHost.h"
+#include "support/TempPath.h"
+
+namespace {
+
+using headless::HeadlessHost;
+using nlohmann::json;
+
+// The real game on the shipped asset tree, as zukdax-headless runs it, with a report. Each
+// run starts from the game's state of a new process, as the program's one run does.
+class HeadlessGameTest : public ::testing::Test {
+protected:
+    static void newProcess() {
+        yiv::ScreenFlowHandler::sharedScreenFlowHandler()->reset();
+        TargetResourceUtil::reset();
+        YIVTargetResolve::reset();
+        yiv::ConfigurationManager::sharedConfigurationManager()->reset();
+        AdsInterface::sharedAdsInterface()->reset();
+        HandSet::mEnabled = false;
+        MainMenuHint::m_showHint = true;
+        BaseScene::m_mute = false;
+        yiv::TextCache::sharedTextCache()->reset();
+        yiv::DataCache::sharedDataCache()->reset();
+        yiv::FormattingCache::sharedFormattingCache()->reset();
+        // The game screen keeps its world until the next game screen replaces it.
+        if (CZukdax::mZukDaxGame) std::exchange(CZukdax::mZukDaxGame, nullptr)->release();
+    }
+    void TearDown() override { newProcess(); }
+
+    json run(std::vector<std::string> args) {
+        newProcess();
+        const std::string path = support::tempPath("report.json");
+        args.insert(args.end(), {"--report", path});
+        std::ostringstream out, err;
+        GameApplication application;
+        application.isScreenOnAndUnlocked(true);
+        EXPECT_EQ(HeadlessHost::main(args, ZUKDAX_ASSETS, application, out, err), 0) << err.str();
+        std::ifstream in(path);
+        json report = in ? json::parse(in, nullptr, false) : json();
+        std::remove(path.c_str());
+        return report;
+    }
+
+    static std::vector<std::string> screens(const json& report) { return report["screens"]; }
+
+    static std::string bytesOf(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+};
+
+TEST_F(HeadlessGameTest, TheGameLaunchesThroughSplashAndLoadingToTheMenuAndReportsIt) {
+    const json report = run({"--frames", "400"});
+    ASSERT_TRUE(report.is_object());
+    EXPECT_EQ(report["frames"], 400);
+    EXPECT_NEAR(report["simulated_seconds"].get<double>(), 400 / 60.0, 1e-9);
+    EXPECT_EQ(screens(report), (std::vector<std::string>{"splash", "loading", "main menu"}));
+    EXPECT_EQ(report["runs_started"], 0);
+    EXPECT_EQ(report["runs"], json::array());
+    EXPECT_EQ(report["highest_distance"], 0);
+    for (const char* part : {"logic", "drawing"}) {
+        const json& times = report["frame_time"][part];
+        EXPECT_GT(times["mean_ms"].get<double>(), 0) << part;
+        EXPECT_GE(times["worst_ms"].get<double>(), times["mean_ms"].get<double>()) << part;
+    }
+}
+
+TEST_F(HeadlessGameTest, ATestConfigurationStandsInForTheSetsOwn) {
+    const std::string config = support::tempPath("noSplash.xml");
+    std::ofstream(config) << "<config><splash support=\"off\"/><handset support=\"on\"/></config>\n";
+    const auto temporaryTrees = [] {
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
+            count += entry.path().filename().string().rfind("zukdax-config-", 0) == 0;
+        return count;
+    };
+    const int before = temporaryTrees();
+    EXPECT_EQ(screens(run({"--frames", "200", "--config", config})), (std::vector<std::string>{"loading", "main menu"}))
+        << "no splash screen without the set's configuration";
+    EXPECT_EQ(temporaryTrees(), before) << "the stand-in tree is gone with the run";
+    EXPECT_EQ(screens(run({"--frames", "200"}))[0], "splash") << "the set's own configuration shows it";
+    std::remove(config.c_str());
+}
+
+TEST_F(HeadlessGameTest, TheLanguageFlagSteersTheLaunchsChoice) {
+    const std::string path = support::tempPath("menu.png");
+    auto menu = [&](std::vector<std::string> args) {
+        args.insert(args.end(), {"--frames", "300", "--screenshot", "300:" + path});
+        run(args);
+        return bytesOf(path);
+    };
+    const std::string plain = menu({});
+    ASSERT_FALSE(plain.empty());
+    EXPECT_TRUE(menu({"--lang", "en"}) == plain);
+    EXPECT_TRUE(menu({"--lang", "fr"}) != plain) << "the menu's tagline is French";
+    std::remove(path.c_str());
+}
+
+TEST_F(HeadlessGameTest, TheBotOutlastsAndOutscoresAPlayerWhoNeverJumpsInEverySet) {
+    // A minute of play after the menu: the never-jumping player loses all its lives at least
+    // once in that time.
+    for (const char* size : {"480x320", "800x480", "1280x720"}) {
+        SCOPED_TRACE(size);
+        const json bot = run({"--size", size, "--frames", "4000", "--autoplay"});
+        const json idle = run({"--size", size, "--frames", "4000", "--never-jump"});
+        ASSERT_TRUE(bot.is_object() && idle.is_object());
+        EXPECT_EQ(bot["resource_set"], std::string("Resource") + size) << "the set follows the window";
+        EXPECT_EQ(bot["player"], "bot");
+        EXPECT_EQ(idle["player"], "never-jumps");
+        EXPECT_EQ(bot["runs_started"], 1) << "the bot pressed play";
+        EXPECT_EQ(bot["runs_ended"], 0) << "and is still alive";
+        EXPECT_LE(bot["runs"][0]["lives_lost"].get<int>(), 2);
+        EXPECT_GE(idle["runs_ended"].get<int>(), 1);
+        EXPECT_EQ(idle["runs"][0]["lives_lost"], 6) << "all six hearts, none collected without a jump";
+        EXPECT_LT(idle["runs"][0]["end_frame"].get<int>(), idle["runs"][1]["start_frame"].get<int>());
+        EXPECT_GE(idle["runs_started"].get<int>(), 2) << "restart was pressed on the game-over pop-up";
+        EXPECT_GE(bot["highest_distance"].get<int>(), 3 * idle["highest_distance"].get<int>());
+        EXPECT_GT(idle["highest_distance"].get<int>(), 0);
+    }
+}
+
+TEST_F(HeadlessGameTest, ARecordedBotRunReplaysToTheSameReport) {
+    const std::string recording = support::tempPath("run.json"), again = support::tempPath("again.json");
+    const json original = run({"--frames", "3000", "--autoplay", "--seed", "11", "--record", recording});
+    const json replayed = run({"--replay", recording, "--record", again});
+    ASSERT_TRUE(original.is_object() && replayed.is_object());
+    ASSERT_GE(original["runs_started"].get<int>(), 1);
+    EXPECT_GT(original["highest_distance"].get<int>(), 0);
+    for (const char* field : {"frames", "screens", "runs", "highest_distance", "runs_started", "runs_ended"})
+        EXPECT_EQ(replayed[field], original[field]) << field;
+    EXPECT_EQ(replayed["player"], "replay");
+    std::ifstream first(recording), second(again);
+    EXPECT_EQ(json::parse(second)["inputs"], json::parse(first)["inputs"]) << "the replay gave the same inputs";
+    std::remove(recording.c_str());
+    std::remove(again.c_str());
+}
+
+}  // namespace

@@ -2,16 +2,13 @@
 // run: the logic of one frame with the whole obstacle pool under way; a whole frame of that
 // run drawn at 800 x 480 by SDL's software renderer, alone and beneath the pause pop-up;
 // launch to the first drawn frame of the headless host against the bare program (whole
-// processes, in turns, median); the peak memory of a headless minute of play beside the
-// bare program's; and the wall time of a simulated hour of headless play.
+// processes, in turns, median); the peak memory of a headless minute of bot play beside
+// the bare program's; and the wall time of a simulated hour of headless bot play.
 // "--no-hour" leaves out the hour, which takes minutes.
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -104,21 +101,9 @@ void frameCases() {
     printFrame("whole frame, pause pop-up over that run", frameMs([] {}, [&] { session.step(true); }, paused, "pop-up"));
 }
 
-// A tap every 20 frames, in turn on the menu's play button, the game-over pop-up's restart
-// button and an open spot of the game: menu to game, jumps, and a new run after each end.
-std::string writeTapScript(int frames) {
-    char path[] = "/tmp/game_bench_taps_XXXXXX";
-    const int fd = mkstemp(path);
-    if (fd < 0) fail("cannot write the tap script");
-    close(fd);
-    std::ofstream script(path);
-    const char* const points[] = {"480,290", "330,348", "600,240"};
-    for (int frame = 2; frame <= frames; frame += 20) script << "tap " << frame << ':' << points[(frame / 20) % 3] << '\n';
-    return path;
-}
-
-std::vector<std::string> headlessPlay(int frames, const std::string& script) {
-    return {ZUKDAX_HEADLESS, "--frames", std::to_string(frames), "--script", script};
+// The headless host with its bot playing from the main menu.
+std::vector<std::string> headlessPlay(int frames) {
+    return {ZUKDAX_HEADLESS, "--frames", std::to_string(frames), "--autoplay"};
 }
 
 ProcessRun runOrFail(const std::vector<std::string>& argv) {
@@ -151,17 +136,17 @@ long peakKilobytes(const std::vector<std::string>& argv) {
     return kilobytes;
 }
 
-void memoryCase(const std::string& script) {
+void memoryCase() {
     const long bare = peakKilobytes({ZUKDAX_BARE_SDL});
-    const long play = peakKilobytes(headlessPlay(kFramesPerMinute, script));
+    const long play = peakKilobytes(headlessPlay(kFramesPerMinute));
     std::printf("Peak memory (ru_maxrss):\n");
-    std::printf("  a minute of headless play %.1f MB, the bare SDL program %.1f MB (%.1f times)\n", play / 1024.0,
+    std::printf("  a minute of headless bot play %.1f MB, the bare SDL program %.1f MB (%.1f times)\n", play / 1024.0,
                 bare / 1024.0, static_cast<double>(play) / bare);
 }
 
-void hourCase(const std::string& script) {
-    const ProcessRun hour = runOrFail(headlessPlay(60 * kFramesPerMinute, script));
-    std::printf("One simulated hour of headless play (scripted taps):\n");
+void hourCase() {
+    const ProcessRun hour = runOrFail(headlessPlay(60 * kFramesPerMinute));
+    std::printf("One simulated hour of headless bot play (--autoplay):\n");
     std::printf("  %.1f s of wall time for 3600 s of play: %.4f of an hour (%.0f times faster than real time)\n",
                 hour.seconds, hour.seconds / 3600, 3600 / hour.seconds);
 }
@@ -174,15 +159,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: game_bench [--no-hour]\n");
         return 2;
     }
-    const std::string minute = writeTapScript(kFramesPerMinute);
-    memoryCase(minute);
-    std::remove(minute.c_str());
+    memoryCase();
     launchCase();
     frameCases();
-    if (hour) {
-        const std::string script = writeTapScript(60 * kFramesPerMinute);
-        hourCase(script);
-        std::remove(script.c_str());
-    }
+    if (hour) hourCase();
     return 0;
 }

@@ -98,11 +98,24 @@ void SoakRun::play(int frames, const std::vector<int>& languages, int returnsPer
             mLastTop = top;
         }
         if (mLanguageLeg < mLanguages.size()) mShown.emplace(mLanguages[mLanguageLeg], top);
+        // The bot plays the runs once a game over has been seen in this language.
+        deliver(top == ScreenId::GameWorld && seen(ScreenId::GameOver) ? mBot.inputsFor(frame) : mBot.release(frame));
         if (frame >= mNextAction) act(top, frame);
         mClock.advanceSeconds(interval);
         director.stepFrame(static_cast<float>(interval));
     }
     releaseFinger();
+    deliver(mBot.release(frames + 1));
+}
+
+void SoakRun::deliver(const std::vector<headless::InputEvent>& inputs) {
+    using Kind = headless::InputEvent::Kind;
+    for (const headless::InputEvent& input : inputs) {
+        if (input.kind == Kind::TouchDown)
+            GLView::shared().handleTouchesBegin({&input.id, 1}, {&input.point, 1});
+        else if (input.kind == Kind::TouchUp)
+            GLView::shared().handleTouchesEnd({&input.id, 1}, {&input.point, 1});
+    }
 }
 
 void SoakRun::act(ScreenId top, int frame) {
@@ -151,17 +164,14 @@ void SoakRun::act(ScreenId top, int frame) {
         return;
     }
     case ScreenId::GameWorld:
-        // Sparse jumps: obstacles get through and runs end in a game over now and then.
+        // Now and then a pause; the bot does the jumping.
         mNextAction = frame + 20 + pick(70);
-        if (!seen(ScreenId::Pause) || pick(25) == 0)
-            press("btnpause");
-        else if (seen(ScreenId::GameOver))
-            pressAt(600, 240);
+        if (!seen(ScreenId::Pause) || (seen(ScreenId::GameOver) && pick(8) == 0)) press("btnpause");
         return;
     case ScreenId::Pause: {
         static constexpr const char* kChoices[] = {"btncontinue", "btncontinue", "btnrestart", "btnmainmenu",
                                                    "btnmainmenu", "btnhelp",     "btnsound"};
-        press(seen(ScreenId::Help) ? kChoices[pick(7)] : "btnhelp");
+        press(!seen(ScreenId::Help) ? "btnhelp" : !seen(ScreenId::GameOver) ? "btncontinue" : kChoices[pick(7)]);
         return;
     }
     case ScreenId::Help:

@@ -9,6 +9,7 @@
 
 #include "YIVExtensions/YIVCommon/ScreenFlow/ScreenId.h"
 #include "app/GameApplication.h"
+#include "hosts/headless/Bot.h"
 #include "platform/app/RunScope.h"
 #include "platform/backends/sdl/SdlOffscreenTarget.h"
 #include "platform/backends/sdl/SdlPlatform.h"
@@ -19,13 +20,13 @@
 namespace soak {
 
 // The game launched on the shipped assets as the headless host launches it (800 x 480,
-// SDL's software renderer, a fake clock), played by a seeded random player through the
-// host's input road: fingers down and up on the window, one frame apart. On the menu it
-// plays, opens help through the fold-out or switches the sound; in a run it jumps and now
-// and then pauses; on the pause pop-up it continues, restarts, goes to the menu, opens help
+// SDL's software renderer, a fake clock), played through the host's input road (fingers
+// down and up on the window, one frame apart) by the headless bot in the runs and by a
+// seeded random player everywhere else. On the menu it plays, opens help through the
+// fold-out or switches the sound; in a run it now and then pauses; on the pause pop-up it continues, restarts, goes to the menu, opens help
 // or switches the sound; on the game-over pop-up it restarts or goes to the menu. Until a
 // language has seen the pause and help pop-ups and a game over, it seeks them out first
-// (pausing, opening help, letting obstacles through). The
+// (pausing, opening help, leaving the bot out so that obstacles get through). The
 // language changes on the menu, to the next of a given list every few returns to it.
 // Each time the menu has come back and settled, the nodes of the running scenes and the
 // textures of the cache are counted.
@@ -69,6 +70,7 @@ private:
     bool press(const char* selector);
     void pressAt(float x, float y);
     void releaseFinger();
+    void deliver(const std::vector<headless::InputEvent>& inputs);
     bool topIs(yiv::ScreenId id) const;
     // Whether the screen has been shown in the current language.
     bool seen(yiv::ScreenId id) const;
@@ -83,6 +85,7 @@ private:
     std::unique_ptr<platform::RunScope> mScope;
     GameApplication mApplication;
     std::mt19937 mRandom;
+    headless::Bot mBot{true};
 
     std::vector<int> mLanguages;
     int mReturnsPerLanguage = 1;

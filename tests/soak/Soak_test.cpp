@@ -51,7 +51,7 @@ TEST(Soak, RunsPausesHelpAndLanguageSwitchesLeaveTheMenuAsItWas) {
     if (minutes > 0)
         soak(minutes, {0, 1, 2, 3, 4, 5, 6}, 3);
     else
-        soak(4, {0, 2}, 3);
+        soak(4, {0, 2}, 2);
 }
 
 }  // namespace

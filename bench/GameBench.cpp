@@ -55,7 +55,8 @@ double frameMs(const std::function<void()>& prepare, const std::function<void()>
             frame();
             total += std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
         }
-        if (!check()) fail(std::string(name) + ": the case did not hold while it was timed (round " + std::to_string(round) + ")");
+        if (!check())
+            fail(std::string(name) + ": the case did not hold while it was timed (round " + std::to_string(round) + ")");
         rounds.push_back(total / kFramesPerRound);
     }
     return median(rounds);
@@ -98,7 +99,8 @@ void frameCases() {
                session.obstaclesUnderWay() == CZukdax::kObstacleCount;
     };
     if (!paused()) fail("the pause pop-up is not over the full run");
-    printFrame("whole frame, pause pop-up over that run", frameMs([] {}, [&] { session.step(true); }, paused, "pop-up"));
+    printFrame("whole frame, pause pop-up over that run",
+               frameMs([] {}, [&] { session.step(true); }, paused, "pop-up"));
 }
 
 // The headless host with its bot playing from the main menu.

@@ -143,7 +143,8 @@ void SoakRun::act(ScreenId top, int frame) {
             for (const Scene* scene : Director::shared().getRunningScenes()) nodes += countNodes(scene);
             bool afterEveryScreen = true;
             for (int language : mLanguages)
-                for (ScreenId screen : kPlayedScreens) afterEveryScreen = afterEveryScreen && mShown.count({language, screen});
+                for (ScreenId screen : kPlayedScreens)
+                    afterEveryScreen = afterEveryScreen && mShown.count({language, screen}) != 0;
             mVisits.push_back(
                 {frame, mLanguages[mLanguageLeg], nodes, TextureCache::shared().getTextureCount(), afterEveryScreen});
             mMenuCounted = true;

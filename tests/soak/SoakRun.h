@@ -23,13 +23,13 @@ namespace soak {
 // SDL's software renderer, a fake clock), played through the host's input road (fingers
 // down and up on the window, one frame apart) by the headless bot in the runs and by a
 // seeded random player everywhere else. On the menu it plays, opens help through the
-// fold-out or switches the sound; in a run it now and then pauses; on the pause pop-up it continues, restarts, goes to the menu, opens help
-// or switches the sound; on the game-over pop-up it restarts or goes to the menu. Until a
-// language has seen the pause and help pop-ups and a game over, it seeks them out first
-// (pausing, opening help, leaving the bot out so that obstacles get through). The
-// language changes on the menu, to the next of a given list every few returns to it.
-// Each time the menu has come back and settled, the nodes of the running scenes and the
-// textures of the cache are counted.
+// fold-out or switches the sound; in a run it now and then pauses; on the pause pop-up it
+// continues, restarts, goes to the menu, opens help or switches the sound; on the
+// game-over pop-up it restarts or goes to the menu. Until a language has seen the pause
+// and help pop-ups and a game over, it seeks them out first (pausing, opening help,
+// leaving the bot out so that obstacles get through). The language changes on the menu,
+// to the next of a given list every few returns to it. Each time the menu has come back
+// and settled, the nodes of the running scenes and the textures of the cache are counted.
 class SoakRun {
     // The debug log of an hour is dropped, not kept.
     class DroppedLog : public platform::LogSink {

@@ -40,8 +40,9 @@ void soak(double minutes, const std::vector<int>& languages, int returnsPerLangu
         auto [settled, isFirst] = first.emplace(visit.language, visit);
         if (isFirst) continue;
         ++compared;
-        EXPECT_EQ(visit.nodes, settled->second.nodes) << "language " << visit.language << ", frame " << visit.frame;
-        EXPECT_EQ(visit.textures, settled->second.textures) << "language " << visit.language << ", frame " << visit.frame;
+        SCOPED_TRACE("language " + std::to_string(visit.language) + ", frame " + std::to_string(visit.frame));
+        EXPECT_EQ(visit.nodes, settled->second.nodes);
+        EXPECT_EQ(visit.textures, settled->second.textures);
     }
     EXPECT_GE(compared, static_cast<int>(languages.size())) << "too few returns to the menu to compare";
 }

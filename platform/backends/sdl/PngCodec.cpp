@@ -5,6 +5,10 @@
 #include <cstring>
 
 namespace platform::png_codec {
+namespace {
+// Larger sides are refused rather than given gigabytes of pixels: no texture is that big.
+constexpr png_uint_32 kMaxSide = 16384;
+}  // namespace
 
 bool isPng(std::span<const unsigned char> bytes) {
     return bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0;
@@ -15,6 +19,10 @@ bool read(std::span<const unsigned char> bytes, int& width, int& height, std::ve
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return false;
+    if (image.width > kMaxSide || image.height > kMaxSide) {
+        png_image_free(&image);
+        return false;
+    }
     image.format = PNG_FORMAT_RGBA;
     std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
     if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {

@@ -13,7 +13,8 @@ namespace platform::png_codec {
 
 // Whether the bytes start with the PNG signature.
 bool isPng(std::span<const unsigned char> bytes);
-// False, leaving the outputs alone, when the bytes are not a whole, readable PNG.
+// False, leaving the outputs alone, when the bytes are not a whole, readable PNG or it is
+// wider or taller than 16384 pixels.
 bool read(std::span<const unsigned char> bytes, int& width, int& height, std::vector<std::uint8_t>& rgba);
 // False when the file cannot be written.
 bool write(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba);

@@ -6,11 +6,10 @@
 #include "gameplay/CZukdax.h"
 #include "platform/render/BitmapFontLabel.h"
 #include "platform/widgets/ControlButton.h"
-#include "screens/PauseMenuPopUpScene.h"
+#include "screens/PopUpButtons.h"
 #include "screens/ScreenScene.h"
 
 using platform::ControlButton;
-using platform::ControlEvent;
 using platform::ControlHandler;
 using platform::handler;
 using yiv::ScreenFlowHandler;
@@ -22,10 +21,6 @@ constexpr const char* kTabs = "Layouts/gameover.tab";
 constexpr const char* kScoreNode = "Score_node";
 constexpr const char* kScoreFont = "Localization/EN/k4vbmpfont_01.fnt";
 constexpr float kSlideSeconds = 0.6f;
-
-void disable(platform::Ref* sender) {
-    if (auto* button = dynamic_cast<ControlButton*>(sender)) button->setEnabled(false);
-}
 
 ScreenFlowHandler* flow() { return ScreenFlowHandler::sharedScreenFlowHandler(); }
 
@@ -59,8 +54,7 @@ void GameOverPopUpScene::SetCCControlButtonSelector(ControlButton* button, const
         action = handler<ControlHandler>(&GameOverPopUpScene::OnMenuClicked);
     else
         return;
-    button->addTarget(this, action, ControlEvent::TouchUpInside);
-    button->addTarget(this, handler<ControlHandler>(&BaseScene::EnableHoverOnTouch), ControlEvent::TouchDown);
+    bindButton(button, action);
     mButtons.push_back(button);
 }
 
@@ -80,18 +74,14 @@ void GameOverPopUpScene::GetUIReference(const std::string& name, float x, float 
 void GameOverPopUpScene::DisplayGameOverPopButtons() {
     for (ControlButton* button : mButtons) {
         button->setVisible(true);
-        PauseMenuPopUpScene::SlideButtonIn(button, -button->getContentSize().width, kSlideSeconds);
+        screens::slideButtonIn(button, -button->getContentSize().width, kSlideSeconds);
     }
 }
 
-void GameOverPopUpScene::OnRestartClicked(platform::Ref* sender, unsigned int) {
-    disable(sender);
-    flow()->RemoveCurrentPopUp(sender);
-    if (CZukdax::mZukDaxGame) CZukdax::mZukDaxGame->InitZukdax();
-}
+void GameOverPopUpScene::OnRestartClicked(platform::Ref* sender, unsigned int) { screens::restartRun(sender); }
 
 void GameOverPopUpScene::OnMenuClicked(platform::Ref* sender, unsigned int) {
-    disable(sender);
+    screens::disableButton(sender);
     flow()->RemoveCurrentPopUp(sender);
     flow()->SetMainMenuScreen();
 }

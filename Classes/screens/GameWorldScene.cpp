@@ -14,7 +14,6 @@
 #include "screens/GameViewLayer.h"
 #include "screens/ScreenScene.h"
 
-using platform::ControlEvent;
 using platform::ControlHandler;
 using platform::UpdateHandler;
 using platform::handler;
@@ -114,8 +113,7 @@ void GameWorldScene::addGameView() {
 void GameWorldScene::SetCCControlButtonSelector(platform::ControlButton* button, const std::string& selector) {
     if (selector != "btnpause") return;  // "btnzukdax" and the rest get no action here
     CZukdax::mZukDaxGame->mPauseButton = button;
-    button->addTarget(this, handler<ControlHandler>(&GameWorldScene::ShowPauseMenuPopUp), ControlEvent::TouchUpInside);
-    button->addTarget(this, handler<ControlHandler>(&BaseScene::EnableHoverOnTouch), ControlEvent::TouchDown);
+    bindButton(button, handler<ControlHandler>(&GameWorldScene::ShowPauseMenuPopUp));
 }
 
 void GameWorldScene::GetUIReference(platform::Node* node, const std::string& name) {

@@ -14,7 +14,6 @@
 #include "screens/ScreenScene.h"
 
 using platform::ControlButton;
-using platform::ControlEvent;
 using platform::ControlHandler;
 using platform::handler;
 
@@ -70,8 +69,7 @@ void HelpPopUpScene::SetCCControlButtonSelector(ControlButton* button, const std
         action = handler<ControlHandler>(&HelpPopUpScene::onHelpScrollButtonClicked);
     else
         return;
-    button->addTarget(this, action, ControlEvent::TouchUpInside);
-    button->addTarget(this, handler<ControlHandler>(&BaseScene::EnableHoverOnTouch), ControlEvent::TouchDown);
+    bindButton(button, action);
 }
 
 void HelpPopUpScene::GetUIReference(const std::string& name, float x, float y, float width, float height) {

@@ -15,7 +15,6 @@
 #include "screens/SoundIcon.h"
 
 using platform::ControlButton;
-using platform::ControlEvent;
 using platform::ControlHandler;
 using platform::handler;
 
@@ -67,8 +66,7 @@ void MainMenuScene::SetCCControlButtonSelector(ControlButton* button, const std:
     } else {
         return;
     }
-    button->addTarget(this, action, ControlEvent::TouchUpInside);
-    button->addTarget(this, handler<ControlHandler>(&BaseScene::EnableHoverOnTouch), ControlEvent::TouchDown);
+    bindButton(button, action);
     if (foldOut) m_settingsButtons.push_back(button);
 }
 

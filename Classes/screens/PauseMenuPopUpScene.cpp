@@ -1,20 +1,15 @@
 #include "screens/PauseMenuPopUpScene.h"
 
-#include "YIVExtensions/YIVCommon/HandSet/TabIndex.h"
 #include "YIVExtensions/YIVCommon/ScreenFlow/ScreenFlowHandler.h"
 #include "gameplay/CZukdax.h"
-#include "platform/actions/DelayTime.h"
-#include "platform/actions/EaseBackOut.h"
-#include "platform/actions/MoveTo.h"
-#include "platform/actions/Sequence.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/scene/Director.h"
 #include "platform/widgets/ControlButton.h"
+#include "screens/PopUpButtons.h"
 #include "screens/ScreenScene.h"
 #include "screens/SoundIcon.h"
 
 using platform::ControlButton;
-using platform::ControlEvent;
 using platform::ControlHandler;
 using platform::handler;
 using yiv::ScreenFlowHandler;
@@ -25,12 +20,6 @@ constexpr const char* kLayout = "Layouts/pausemenu.xml";
 constexpr const char* kTabs = "Layouts/pausemenu.tab";
 constexpr float kLeftSlideSeconds = 0.8f;
 constexpr float kRightSlideSeconds = 0.7f;
-constexpr float kSlideRestSeconds = 0.1f;
-
-void disable(platform::Ref* sender) {
-    if (auto* button = dynamic_cast<ControlButton*>(sender)) button->setEnabled(false);
-}
-
 ScreenFlowHandler* flow() { return ScreenFlowHandler::sharedScreenFlowHandler(); }
 
 }  // namespace
@@ -73,46 +62,31 @@ void PauseMenuPopUpScene::SetCCControlButtonSelector(ControlButton* button, cons
     };
     for (const Binding& binding : kBindings) {
         if (selector != binding.selector) continue;
-        if (binding.action) {
-            button->addTarget(this, handler<ControlHandler>(binding.action), ControlEvent::TouchUpInside);
-            button->addTarget(this, handler<ControlHandler>(&BaseScene::EnableHoverOnTouch), ControlEvent::TouchDown);
-        }
+        if (binding.action) bindButton(button, handler<ControlHandler>(binding.action));
         if (selector == "btnsound") screens::showSoundIcon(button, BaseScene::m_mute);
         (binding.left ? mLeftButtons : mRightButtons).push_back(button);
         return;
     }
 }
 
-void PauseMenuPopUpScene::SlideButtonIn(ControlButton* button, float startX, float duration) {
-    platform::Vec2 target = button->getPosition();
-    if (auto* record = dynamic_cast<TabIndex*>(button->getUserObject())) target = record->GetInitialButtonPosition();
-    button->setPosition(startX, target.y);
-    button->runAction(platform::Sequence::create(platform::EaseBackOut::create(platform::MoveTo::create(duration, target)),
-                                                 platform::DelayTime::create(kSlideRestSeconds)));
-}
-
 void PauseMenuPopUpScene::DisplayPausePopButtons() {
     float windowWidth = platform::Director::shared().getWinSize().width;
     for (ControlButton* button : mLeftButtons)
-        SlideButtonIn(button, -button->getContentSize().width, kLeftSlideSeconds);
+        screens::slideButtonIn(button, -button->getContentSize().width, kLeftSlideSeconds);
     for (ControlButton* button : mRightButtons)
-        SlideButtonIn(button, windowWidth + button->getContentSize().width, kRightSlideSeconds);
+        screens::slideButtonIn(button, windowWidth + button->getContentSize().width, kRightSlideSeconds);
 }
 
 void PauseMenuPopUpScene::OnContinueClicked(platform::Ref* sender, unsigned int) {
-    disable(sender);
+    screens::disableButton(sender);
     flow()->RemoveCurrentPopUp(sender);
     platform::AudioEngine::shared().resumeAllEffects();
 }
 
-void PauseMenuPopUpScene::OnRestartClicked(platform::Ref* sender, unsigned int) {
-    disable(sender);
-    flow()->RemoveCurrentPopUp(sender);
-    if (CZukdax::mZukDaxGame) CZukdax::mZukDaxGame->InitZukdax();
-}
+void PauseMenuPopUpScene::OnRestartClicked(platform::Ref* sender, unsigned int) { screens::restartRun(sender); }
 
 void PauseMenuPopUpScene::OnMenuClicked(platform::Ref* sender, unsigned int) {
-    disable(sender);
+    screens::disableButton(sender);
     flow()->RemoveCurrentPopUp(sender);
     if (CZukdax::mZukDaxGame && CZukdax::mZukDaxGame->getParent())
         CZukdax::mZukDaxGame->getParent()->unscheduleAllCallbacks();

@@ -40,11 +40,6 @@ public:
     void OnSoundClicked(platform::Ref* sender, unsigned int controlEvent);
     void OnHelpClicked(platform::Ref* sender, unsigned int controlEvent);
 
-    // Puts the button back at its layout position, moves it to x = startX and runs there
-    // a move back lasting `duration` in a back-out ease, then a 0.1 s delay. The pop-ups
-    // share it for their slide-ins.
-    static void SlideButtonIn(platform::ControlButton* button, float startX, float duration);
-
     const std::vector<platform::ControlButton*>& leftButtons() const { return mLeftButtons; }
     const std::vector<platform::ControlButton*>& rightButtons() const { return mRightButtons; }
 

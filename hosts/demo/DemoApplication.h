@@ -6,8 +6,8 @@
 
 namespace demo {
 
-// The platform demo as an application of its own, which both hosts run until the game
-// exists: the demo scene, with the lifecycle the game keeps. Going to the background stops
+// The platform demo as an application of its own, which both hosts run with "--demo": the
+// demo scene, with the lifecycle the game keeps. Going to the background stops
 // the frames and pauses effects and music; coming back starts the frames again; a change of
 // window focus resumes the music.
 class DemoApplication : public platform::Application {

@@ -117,6 +117,7 @@ bool BotJumps::groundTap(const CZukdax& world) const {
     // Nothing in the way for a whole jump and the next rise: a collectable is worth one.
     if (firstThreat(world, dax, zuk, mLand + mRise + 4) || !world.mCollectable) return false;
     const float up = world.mPositions.mCollisionUpOffset;
+    if (firstThreat(world, raised(dax, up), raised(zuk, up), mLand + 4)) return false;
     for (const Rect& box : {raised(dax, up), raised(zuk, up)}) {
         std::optional<Meeting> item = meeting(*world.mCollectable, box);
         if (item && item->first <= mRise + 1 && item->last >= mRise) return true;

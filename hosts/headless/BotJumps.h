@@ -8,10 +8,12 @@ namespace headless {
 
 // The bot's judgement in a run: from the world's obstacles (their boxes, tracts and speeds)
 // and the pair's state and collision boxes, whether a tap now is the one that clears what
-// is coming. On the ground it taps so that the fused jump's raised boxes meet the first
-// low obstacle (one that would hit the running pair) as it passes, or a collectable that
-// nothing dangerous shares; held at the top of a fused jump it taps again, splitting, when
-// a high obstacle would hit the raised Zuk before the pair lands. It only reads the world.
+// is coming. On the ground it taps so that the fused jump's raised boxes are up when the
+// first low obstacle (one that would hit the running pair) arrives. With no obstacle in the
+// way it jumps for a collectable, unless a low obstacle comes before it could jump again or
+// something would hit the raised pair. Held at the top of a fused jump it taps again,
+// splitting, when a high obstacle would hit the raised Zuk before the pair lands. It only
+// reads the world.
 //
 // How long a jump takes (from the tap's press until the boxes are raised, and until the
 // pair is back on the ground) it measures on its own jumps, starting from a first guess.
@@ -21,9 +23,6 @@ public:
     bool wantsTap(const CZukdax& world, int frame);
     // The bot pressed at `frame`.
     void tapped(const CZukdax& world, int frame);
-
-    int riseFrames() const { return mRise; }
-    int landFrames() const { return mLand; }
 
 private:
     void learn(const CZukdax& world, int frame);

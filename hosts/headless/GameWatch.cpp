@@ -28,6 +28,18 @@ std::string className(const platform::Node& node) {
     return status == 0 && plain ? plain.get() : mangled;
 }
 
+// The world while one of the director's scenes holds it: a world left for the main menu
+// stays alive until the next game screen replaces it, but its run is over.
+const CZukdax* shownWorld() {
+    const CZukdax* world = CZukdax::mZukDaxGame;
+    if (!world) return nullptr;
+    const platform::Node* root = world;
+    while (root->getParent()) root = root->getParent();
+    for (const platform::Scene* scene : platform::Director::shared().getRunningScenes())
+        if (scene == root) return world;
+    return nullptr;
+}
+
 }  // namespace
 
 std::string GameWatch::screenNameOf(const platform::Scene* scene) {
@@ -52,7 +64,7 @@ void GameWatch::watchScreen() {
 }
 
 void GameWatch::watchWorld(int frame) {
-    const CZukdax* world = CZukdax::mZukDaxGame;
+    const CZukdax* world = shownWorld();
     if (world != mWorld) {
         if (mRunning) endRun(frame);
         mWorld = world;

@@ -13,7 +13,8 @@ namespace headless {
 // Watches the game after every frame without touching it and writes what it sees into a
 // report: the top screen, named by the flow handler's screen registry (another layer by
 // its class), each time it changes, and the runs of the world: one starts when the world
-// enters its start animation, ends when it is over, is restarted or goes away; its
+// enters its start animation, ends when it is over, is restarted or leaves the director's
+// scenes (the player went back to the menu); its
 // distance is the world's at the end, its lives lost are every life the HUD lost.
 class GameWatch {
 public:

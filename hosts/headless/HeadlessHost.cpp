@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -187,7 +188,14 @@ bool HeadlessHost::run(const HeadlessOptions& options, Application& application,
     report.resourceSet = FileUtils::shared().getResourceDirectory();
     if (!report.resourceSet.empty() && report.resourceSet.back() == '/') report.resourceSet.pop_back();
 
-    Replay recording{.seed = options.seed, .size = options.size, .language = options.language, .config = options.config, .frames = 0, .inputs = {}};
+    // The configuration by its absolute path, so that the recording replays from anywhere.
+    const std::string config = options.config.empty() ? "" : std::filesystem::absolute(options.config).string();
+    Replay recording{.seed = options.seed,
+                     .size = options.size,
+                     .language = options.language,
+                     .config = config,
+                     .frames = 0,
+                     .inputs = {}};
     InputRoad road(options, recording.inputs);
     GameWatch watch(report);
     report.player = options.replay ? "replay" : options.autoplay ? (options.neverJump ? "never-jumps" : "bot") : "input";

@@ -1,24 +1,14 @@
-#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "app/GameApplication.h"
-#include "hosts/demo/DemoApplication.h"
+#include "hosts/common/ApplicationChoice.h"
 #include "hosts/headless/HeadlessHost.h"
 
 // The game by default; "--demo" runs the platform's demo scene instead.
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    auto demoFlag = std::find(args.begin(), args.end(), "--demo");
-    if (demoFlag != args.end()) {
-        args.erase(demoFlag);
-        demo::DemoApplication application;
+    return hosts::runChosenApplication(args, ZUKDAX_VERSION, [&](platform::Application& application) {
         return headless::HeadlessHost::main(args, ZUKDAX_ASSETS, application, std::cout, std::cerr);
-    }
-    // What the Java side reports at start-up: a desktop window's screen is on and unlocked.
-    GameApplication application;
-    application.isScreenOnAndUnlocked(true);
-    application.getVersionNumber(ZUKDAX_VERSION);
-    return headless::HeadlessHost::main(args, ZUKDAX_ASSETS, application, std::cout, std::cerr);
+    });
 }

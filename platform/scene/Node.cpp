@@ -77,10 +77,7 @@ void Node::removeChild(Node* child, bool cleanup) {
     if (it == mChildren.end()) return;
     RefPtr<Node> keep = child;
     mChildren.erase(it);
-    child->mParent = nullptr;
-    if (child->mRunning) child->onExit();
-    if (cleanup) child->cleanup();
-    child->release();
+    detach(child, cleanup);
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) { removeChild(getChildByTag(tag), cleanup); }
@@ -88,12 +85,14 @@ void Node::removeChildByTag(int tag, bool cleanup) { removeChild(getChildByTag(t
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
     std::vector<Node*> children;
     children.swap(mChildren);
-    for (Node* child : children) {
-        child->mParent = nullptr;
-        if (child->mRunning) child->onExit();
-        if (cleanup) child->cleanup();
-        child->release();
-    }
+    for (Node* child : children) detach(child, cleanup);
+}
+
+void Node::detach(Node* child, bool cleanup) {
+    child->mParent = nullptr;
+    if (child->mRunning) child->onExit();
+    if (cleanup) child->cleanup();
+    child->release();
 }
 
 // --- geometry ---

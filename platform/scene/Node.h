@@ -139,6 +139,9 @@ public:
 
 private:
     void insertChild(Node* child, int zOrder);
+    // Lets go of a child already taken out of the list: no parent, exited if it was
+    // running, cleaned up if asked, and this node's reference released.
+    static void detach(Node* child, bool cleanup);
 
     std::vector<Node*> mChildren;
     Node* mParent = nullptr;

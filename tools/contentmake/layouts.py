@@ -51,7 +51,7 @@ PLACES = {
                  "setting": (44, 42), "strip": (158, 42), "help": (104, 42), "sound": (158, 42),
                  "difficulty": (212, 42), "adview": (400, 22, 160, 25)},
         "help": {"panel": (240, 170, 456, 272), "ribbon": (240, 290), "title": (240, 294, 190, 30),
-                 "view": (232, 160, 360, 196), "version": (292, 16, 100, 18), "caption": (196, 16, 90, 18),
+                 "view": (232, 168, 360, 180), "version": (272, 56, 60, 24), "caption": (193, 56, 90, 24),
                  "back": (44, 280), "up": (442, 206), "down": (442, 110)},
         "pause": {"panel": (240, 150, 340, 264), "ribbon": (240, 270), "title": (240, 274, 190, 30),
                   "left": 186, "right": 294, "rows": (206, 142, 78)},
@@ -66,7 +66,7 @@ PLACES = {
                  "setting": (72, 68), "strip": (260, 68), "help": (170, 68), "sound": (260, 68),
                  "difficulty": (350, 68), "adview": (640, 36, 320, 50)},
         "help": {"panel": (400, 254, 740, 404), "ribbon": (400, 430), "title": (400, 436, 300, 48),
-                 "view": (390, 236, 600, 300), "version": (480, 26, 160, 28), "caption": (330, 26, 140, 28),
+                 "view": (390, 244, 600, 284), "version": (432, 80, 60, 28), "caption": (328, 80, 140, 28),
                  "back": (82, 414), "up": (728, 320), "down": (728, 160)},
         "pause": {"panel": (400, 226, 520, 380), "ribbon": (400, 400), "title": (400, 406, 300, 48),
                   "left": 320, "right": 480, "rows": (306, 206, 106)},
@@ -81,7 +81,7 @@ PLACES = {
                  "setting": (110, 104), "strip": (392, 104), "help": (257, 104), "sound": (392, 104),
                  "difficulty": (527, 104), "adview": (1060, 54, 420, 70)},
         "help": {"panel": (640, 381, 1120, 606), "ribbon": (640, 646), "title": (640, 655, 450, 70),
-                 "view": (626, 355, 920, 450), "version": (760, 38, 240, 40), "caption": (540, 38, 200, 40),
+                 "view": (626, 355, 920, 450), "version": (672, 110, 60, 40), "caption": (538, 110, 200, 40),
                  "back": (152, 630), "up": (1134, 470), "down": (1134, 240)},
         "pause": {"panel": (640, 340, 780, 560), "ribbon": (640, 600), "title": (640, 609, 450, 70),
                   "left": 520, "right": 760, "rows": (460, 310, 160)},
@@ -122,6 +122,8 @@ def mainmenu(p, field):
 
 
 def help_layout(p, field):
+    """The version line stands inside the panel below the page: the caption ends just left of
+    the panel's middle and the number, centred in a narrow box, follows it."""
     q = p["help"]
     return layout([UI], [
         sprite("k4vpanel", *q["panel"]),

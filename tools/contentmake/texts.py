@@ -15,7 +15,11 @@ FONTS["ZH"] = "WenQuanYi Zen Hei"
 STYLES = {
     "f_heading": 34,
     "f_body": 22,
-    "f_small": 16,
+}
+# Styles of one size in every set: the version caption stands beside the version number,
+# which the help pop-up draws at 20 points whatever the set.
+FIXED_STYLES = {
+    "f_version": 20,
 }
 
 # text id: (data id, style, alignment)
@@ -26,7 +30,7 @@ STRINGS = {
     "txt_gameover": ("d_gameover", "f_heading", "CenterMiddle"),
     "txt_score": ("d_score", "f_body", "CenterMiddle"),
     "txt_helptitle": ("d_helptitle", "f_heading", "CenterMiddle"),
-    "txt_version": ("d_version", "f_small", "RightMiddle"),
+    "txt_version": ("d_version", "f_version", "RightMiddle"),
     "txt_night": ("d_night", "f_body", "CenterMiddle"),
 }
 
@@ -91,8 +95,8 @@ def data_table(language):
 
 
 def formatting_table(language, scale):
-    return {style: {"type": "ttf", "font": FONTS[language], "size": round(size * scale)}
-            for style, size in STYLES.items()}
+    sizes = {style: round(size * scale) for style, size in STYLES.items()} | FIXED_STYLES
+    return {style: {"type": "ttf", "font": FONTS[language], "size": size} for style, size in sizes.items()}
 
 
 def string_table():

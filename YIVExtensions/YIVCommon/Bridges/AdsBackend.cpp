@@ -1,25 +1,19 @@
 #include "YIVExtensions/YIVCommon/Bridges/AdsBackend.h"
 
-#include <utility>
-
-#include "YIVExtensions/YIVCommon/Bridges/BackendChoice.h"
+#include "YIVExtensions/YIVCommon/Bridges/BackendSeam.h"
 #include "YIVExtensions/YIVCommon/Bridges/DesktopAdsBackend.h"
 #include "YIVExtensions/YIVCommon/Bridges/JniAdsBackend.h"
 
 namespace {
 
-AdsBackend* gInstalled = nullptr;
+using Seam = BackendSeam<AdsBackend, JniAdsBackend, DesktopAdsBackend>;
 AdsBackend::AdFailureHandler gAdFailure = nullptr;
 
 }  // namespace
 
-AdsBackend& AdsBackend::current() {
-    static JniAdsBackend java;
-    static DesktopAdsBackend desktop;
-    return chooseBackend<AdsBackend>(gInstalled, java, desktop);
-}
+AdsBackend& AdsBackend::current() { return Seam::current(); }
 
-AdsBackend* AdsBackend::install(AdsBackend* backend) { return std::exchange(gInstalled, backend); }
+AdsBackend* AdsBackend::install(AdsBackend* backend) { return Seam::install(backend); }
 
 void AdsBackend::setAdFailureHandler(AdFailureHandler handler) { gAdFailure = handler; }
 

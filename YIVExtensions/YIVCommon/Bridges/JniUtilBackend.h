@@ -6,6 +6,7 @@
 // nativeGetAssetFolders before returning.
 void initYivUtilsJNI();
 
+// The resource-set seam over the Java side.
 class JniUtilBackend : public UtilBackend {
 public:
     void listAssetFolders() override { initYivUtilsJNI(); }

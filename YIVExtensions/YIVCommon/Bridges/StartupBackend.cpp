@@ -1,21 +1,15 @@
 #include "YIVExtensions/YIVCommon/Bridges/StartupBackend.h"
 
-#include <utility>
-
-#include "YIVExtensions/YIVCommon/Bridges/BackendChoice.h"
+#include "YIVExtensions/YIVCommon/Bridges/BackendSeam.h"
 #include "YIVExtensions/YIVCommon/Bridges/DesktopStartupBackend.h"
 #include "YIVExtensions/YIVCommon/Bridges/JniStartupBackend.h"
 
 namespace {
 
-StartupBackend* gInstalled = nullptr;
+using Seam = BackendSeam<StartupBackend, JniStartupBackend, DesktopStartupBackend>;
 
 }  // namespace
 
-StartupBackend& StartupBackend::current() {
-    static JniStartupBackend java;
-    static DesktopStartupBackend desktop;
-    return chooseBackend<StartupBackend>(gInstalled, java, desktop);
-}
+StartupBackend& StartupBackend::current() { return Seam::current(); }
 
-StartupBackend* StartupBackend::install(StartupBackend* backend) { return std::exchange(gInstalled, backend); }
+StartupBackend* StartupBackend::install(StartupBackend* backend) { return Seam::install(backend); }

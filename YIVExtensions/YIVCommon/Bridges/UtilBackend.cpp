@@ -1,21 +1,15 @@
 #include "YIVExtensions/YIVCommon/Bridges/UtilBackend.h"
 
-#include <utility>
-
-#include "YIVExtensions/YIVCommon/Bridges/BackendChoice.h"
+#include "YIVExtensions/YIVCommon/Bridges/BackendSeam.h"
 #include "YIVExtensions/YIVCommon/Bridges/DesktopUtilBackend.h"
 #include "YIVExtensions/YIVCommon/Bridges/JniUtilBackend.h"
 
 namespace {
 
-UtilBackend* gInstalled = nullptr;
+using Seam = BackendSeam<UtilBackend, JniUtilBackend, DesktopUtilBackend>;
 
 }  // namespace
 
-UtilBackend& UtilBackend::current() {
-    static JniUtilBackend java;
-    static DesktopUtilBackend desktop;
-    return chooseBackend<UtilBackend>(gInstalled, java, desktop);
-}
+UtilBackend& UtilBackend::current() { return Seam::current(); }
 
-UtilBackend* UtilBackend::install(UtilBackend* backend) { return std::exchange(gInstalled, backend); }
+UtilBackend* UtilBackend::install(UtilBackend* backend) { return Seam::install(backend); }

@@ -1,25 +1,19 @@
 #include "YIVExtensions/YIVCommon/Bridges/WebViewBackend.h"
 
-#include <utility>
-
-#include "YIVExtensions/YIVCommon/Bridges/BackendChoice.h"
+#include "YIVExtensions/YIVCommon/Bridges/BackendSeam.h"
 #include "YIVExtensions/YIVCommon/Bridges/DesktopWebViewBackend.h"
 #include "YIVExtensions/YIVCommon/Bridges/JniWebViewBackend.h"
 
 namespace {
 
-WebViewBackend* gInstalled = nullptr;
+using Seam = BackendSeam<WebViewBackend, JniWebViewBackend, DesktopWebViewBackend>;
 WebViewBackend::PageReadyHandler gPageReady = nullptr;
 
 }  // namespace
 
-WebViewBackend& WebViewBackend::current() {
-    static JniWebViewBackend java;
-    static DesktopWebViewBackend desktop;
-    return chooseBackend<WebViewBackend>(gInstalled, java, desktop);
-}
+WebViewBackend& WebViewBackend::current() { return Seam::current(); }
 
-WebViewBackend* WebViewBackend::install(WebViewBackend* backend) { return std::exchange(gInstalled, backend); }
+WebViewBackend* WebViewBackend::install(WebViewBackend* backend) { return Seam::install(backend); }
 
 void WebViewBackend::setPageReadyHandler(PageReadyHandler handler) { gPageReady = handler; }
 

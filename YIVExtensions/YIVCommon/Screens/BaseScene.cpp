@@ -40,6 +40,12 @@ void BaseScene::EnableHoverOnTouch(platform::Ref* sender, unsigned int) {
     HandSet::SetHoverOn(dynamic_cast<platform::ControlButton*>(sender), nullptr);
 }
 
+void BaseScene::bindButton(platform::ControlButton* button, platform::ControlHandler action) {
+    button->addTarget(this, action, platform::ControlEvent::TouchUpInside);
+    button->addTarget(this, platform::handler<platform::ControlHandler>(&BaseScene::EnableHoverOnTouch),
+                      platform::ControlEvent::TouchDown);
+}
+
 void BaseScene::SetCCControlButtonSelector(platform::ControlButton*, const std::string&) {}
 void BaseScene::GetUIReference(platform::Node*, const std::string&) {}
 void BaseScene::GetUIReference(const std::string&, float, float, float, float) {}

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/base/Dictionary.h"
+#include "platform/base/Handlers.h"
 #include "platform/base/RefPtr.h"
 #include "platform/scene/Layer.h"
 
@@ -63,6 +64,9 @@ public:
     // the touched button (bound to touch down, so touch and keys agree).
     void OnExitButtonClicked(platform::Ref* sender, unsigned int controlEvent);
     void EnableHoverOnTouch(platform::Ref* sender, unsigned int controlEvent);
+    // Binds a layout button the way every screen does: a tap (touch up inside) calls
+    // `action` on this screen, a touch down moves the handset focus to it.
+    void bindButton(platform::ControlButton* button, platform::ControlHandler action);
 
     // The node registry, nullptr before the first layout load.
     platform::Dictionary* GetUIRegistry() const { return m_uiRegistry.get(); }

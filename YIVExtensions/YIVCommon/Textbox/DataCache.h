@@ -5,6 +5,7 @@
 #include "YIVExtensions/YIVCommon/Textbox/Data.h"
 #include "YIVExtensions/YIVCommon/Textbox/EntryMap.h"
 #include "platform/base/Ref.h"
+#include "platform/io/PlistValue.h"
 
 namespace yiv {
 
@@ -31,6 +32,8 @@ public:
 
 private:
     DataCache() = default;
+    // Adds one entry of the file, or reports why it is left out.
+    void cacheEntry(const std::string& id, const platform::PlistValue& entry);
 
     EntryMap<Data> mEntries;
     bool mLoaded = false;

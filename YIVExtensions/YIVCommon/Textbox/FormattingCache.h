@@ -5,6 +5,7 @@
 #include "YIVExtensions/YIVCommon/Textbox/EntryMap.h"
 #include "YIVExtensions/YIVCommon/Textbox/TextFormatting.h"
 #include "platform/base/Ref.h"
+#include "platform/io/PlistValue.h"
 
 namespace yiv {
 
@@ -30,6 +31,8 @@ public:
 
 private:
     FormattingCache() = default;
+    // Adds one entry of the file, or reports why it is left out.
+    void cacheEntry(const std::string& id, const platform::PlistValue& entry);
 
     EntryMap<TextFormatting> mEntries;
     bool mLoaded = false;

@@ -19,39 +19,31 @@ TextCache* TextCache::sharedTextCache() {
 void TextCache::CacheTextFromFile() {
     if (mLoaded) return;
     mLoaded = true;  // before reading, so a file that fails is not read again
-    DataCache* dataCache = DataCache::sharedDataCache();
-    FormattingCache* formattingCache = FormattingCache::sharedFormattingCache();
-    dataCache->CacheDataFromFile();
-    formattingCache->CacheTextFormattingFromFile();
+    DataCache::sharedDataCache()->CacheDataFromFile();
+    FormattingCache::sharedFormattingCache()->CacheTextFormattingFromFile();
+    TextTable::forEachEntry("Localization/EN/string.xml", kTitle,
+                            [this](const std::string& id, const platform::PlistValue& entry) { cacheEntry(id, entry); });
+}
 
-    const platform::PlistValue root = TextTable::read("Localization/EN/string.xml");
-    for (std::size_t i = 0; i < root.size(); ++i) {
-        const std::string& id = root.keyAt(i);
-        const platform::PlistValue& entry = root.at(i);
-        if (id.empty()) {
-            TextTable::report(kTitle, "Invalid id in string.xml");
-            continue;
-        }
-        const platform::PlistValue* dataId = entry.find("data-id");
-        Data* data = dataId ? dataCache->searchDataForID(dataId->text()) : nullptr;
-        if (!data) continue;
+void TextCache::cacheEntry(const std::string& id, const platform::PlistValue& entry) {
+    const platform::PlistValue* dataId = entry.find("data-id");
+    Data* data = dataId ? DataCache::sharedDataCache()->searchDataForID(dataId->text()) : nullptr;
+    if (!data) return;
 
-        TextFormatting* formatting = nullptr;
-        if (const platform::PlistValue* formattingId = entry.find("formating-id")) {
-            formatting = formattingCache->searchTextFormattingForID(formattingId->text());
-            if (!formatting)
-                TextTable::report(kTitle, "formating-id %s for  %s not found", formattingId->text().c_str(),
-                                  id.c_str());
-        } else if (data->getType() == Data::kText || data->getType() == Data::kFile) {
-            TextTable::report(kTitle, "formating-id for  %s not found", id.c_str());
-            continue;
-        }
-
-        Text* text = createTextForID(id);
-        text->setData(data);
-        text->setFormatting(formatting);
-        text->setDimension(entry["dimension-id"].text());
+    TextFormatting* formatting = nullptr;
+    if (const platform::PlistValue* formattingId = entry.find("formating-id")) {
+        formatting = FormattingCache::sharedFormattingCache()->searchTextFormattingForID(formattingId->text());
+        if (!formatting)
+            TextTable::report(kTitle, "formating-id %s for  %s not found", formattingId->text().c_str(), id.c_str());
+    } else if (data->getType() == Data::kText || data->getType() == Data::kFile) {
+        TextTable::report(kTitle, "formating-id for  %s not found", id.c_str());
+        return;
     }
+
+    Text* text = createTextForID(id);
+    text->setData(data);
+    text->setFormatting(formatting);
+    text->setDimension(entry["dimension-id"].text());
 }
 
 void TextCache::reset() {

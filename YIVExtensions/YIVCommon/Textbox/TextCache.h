@@ -5,6 +5,7 @@
 #include "YIVExtensions/YIVCommon/Textbox/EntryMap.h"
 #include "YIVExtensions/YIVCommon/Textbox/Text.h"
 #include "platform/base/Ref.h"
+#include "platform/io/PlistValue.h"
 
 namespace yiv {
 
@@ -32,6 +33,8 @@ public:
 
 private:
     TextCache() = default;
+    // Adds one entry of the file, or reports why it is left out.
+    void cacheEntry(const std::string& id, const platform::PlistValue& entry);
 
     EntryMap<Text> mEntries;
     bool mLoaded = false;

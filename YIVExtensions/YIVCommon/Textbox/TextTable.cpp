@@ -33,6 +33,32 @@ platform::PlistValue TextTable::read(const char* path) {
     return root;
 }
 
+void TextTable::forEachEntry(const char* path, const char* title, const Visitor& visit) {
+    const platform::PlistValue root = read(path);
+    const std::string file = std::string(path).substr(std::string(path).rfind('/') + 1);
+    for (std::size_t i = 0; i < root.size(); ++i) {
+        const std::string& id = root.keyAt(i);
+        if (id.empty()) {
+            report(title, "Invalid id in %s", file.c_str());
+            continue;
+        }
+        visit(id, root.at(i));
+    }
+}
+
+std::int32_t TextTable::kindOf(const platform::PlistValue& entry, const std::string& id, const char* title,
+                               std::initializer_list<Kind> kinds) {
+    const platform::PlistValue* type = entry.find("type");
+    if (!type) {
+        report(title, "type for %s not found", id.c_str());
+        return 0;
+    }
+    for (const Kind& kind : kinds)
+        if (type->text() == kind.first) return kind.second;
+    report(title, "unknown type %s for %s", type->text().c_str(), id.c_str());
+    return 0;
+}
+
 void TextTable::report(const char* title, const char* format, ...) {
     va_list args;
     va_start(args, format);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "WorldTest.h"
+#include "RunningWorldTest.h"
 #include "gameplay/Obstacle.h"
 #include "gameplay/ZukDaxPlayer.h"
 #include "platform/render/SpriteBatchNode.h"
@@ -11,14 +11,8 @@ namespace {
 
 using namespace platform;
 
-class CZukdaxCollisionsTest : public WorldTest {
+class CZukdaxCollisionsTest : public RunningWorldTest {
 protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        StartWorld();
-        ASSERT_TRUE(RunUntilRunning());
-        world().mSpawnCountdown = world().mSpawnGap = 30000;
-    }
     // Obstacle `index` under way, standing still at (x, y).
     Obstacle& Place(int index, short type, Vec2 at) {
         Obstacle& placed = obstacle(index);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "WorldTest.h"
+#include "RunningWorldTest.h"
 #include "gameplay/Obstacle.h"
 #include "gameplay/Tract.h"
 
@@ -9,15 +9,8 @@ namespace {
 
 using namespace platform;
 
-// A running world whose timer spawns nothing: the tests spawn themselves.
-class CZukdaxObstaclesTest : public WorldTest {
+class CZukdaxObstaclesTest : public RunningWorldTest {
 protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        StartWorld();
-        ASSERT_TRUE(RunUntilRunning());
-        world().mSpawnCountdown = world().mSpawnGap = 30000;
-    }
     int ActiveCount() {
         int count = 0;
         for (int i = 0; i < CZukdax::kObstacleCount; ++i) count += obstacle(i).mActive;

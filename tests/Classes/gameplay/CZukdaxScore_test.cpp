@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "WorldTest.h"
+#include "RunningWorldTest.h"
 #include "gameplay/Obstacle.h"
 #include "platform/render/SpriteFrameCache.h"
 
@@ -11,14 +11,8 @@ namespace {
 
 using namespace platform;
 
-class CZukdaxScoreTest : public WorldTest {
+class CZukdaxScoreTest : public RunningWorldTest {
 protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        StartWorld();
-        ASSERT_TRUE(RunUntilRunning());
-        world().mSpawnCountdown = world().mSpawnGap = 30000;
-    }
     // Which built gradient the visible background copies, or -1.
     int BackgroundShown() {
         for (std::size_t i = 0; i < world().mBgGradients.size(); ++i) {

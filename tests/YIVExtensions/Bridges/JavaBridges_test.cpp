@@ -18,6 +18,7 @@
 #include "platform/base/RecordingLogSink.h"
 #include "platform/jni/JniHelper.h"
 #include "support/TempPath.h"
+#include "support/JavaVmTest.h"
 
 namespace {
 
@@ -42,18 +43,12 @@ void bind(JNIEnv* env, const char* className, std::vector<JNINativeMethod> metho
 // One VM for the process, with the game's Java classes and the recorder.
 JavaVM* testVm() {
     static JavaVM* vm = [] {
-        std::string classPath = std::string("-Djava.class.path=") + ZUKDAX_JAVA_CLASSPATH;
-        static std::string dataDir = "-Dzukdax.dataDir=" + ::testing::TempDir() + "zukdax-bridges-" +
-                                     std::to_string(getpid());
-        JavaVMOption options[] = {{classPath.data(), nullptr},
-                                  {dataDir.data(), nullptr},
-                                  {const_cast<char*>("-Djava.awt.headless=true"), nullptr},
-                                  {const_cast<char*>("-Xmx64m"), nullptr},
-                                  {const_cast<char*>("-Xrs"), nullptr}};
-        JavaVMInitArgs args{JNI_VERSION_1_8, static_cast<jint>(std::size(options)), options, JNI_FALSE};
-        JavaVM* created = nullptr;
+        JavaVM* created = support::JavaVmTest::startVm(
+            {std::string("-Djava.class.path=") + ZUKDAX_JAVA_CLASSPATH,
+             "-Dzukdax.dataDir=" + ::testing::TempDir() + "zukdax-bridges-" + std::to_string(getpid()),
+             "-Djava.awt.headless=true"});
         JNIEnv* env = nullptr;
-        if (JNI_CreateJavaVM(&created, reinterpret_cast<void**>(&env), &args) != JNI_OK) return created;
+        if (!created || created->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_8) != JNI_OK) return created;
         bind(env, "net/zukdax/game/GameActivity",
              {{const_cast<char*>("OnWindowsFocusChanged"), const_cast<char*>("()V"), reinterpret_cast<void*>(focusChanged)},
               {const_cast<char*>("isScreenOnAndUnlocked"), const_cast<char*>("(Z)V"), reinterpret_cast<void*>(screenOn)},
@@ -70,13 +65,12 @@ JavaVM* testVm() {
     return vm;
 }
 
-class JavaBridgesTest : public ::testing::Test {
+class JavaBridgesTest : public support::JavaVmTest {
 protected:
+    JavaBridgesTest() : JavaVmTest(testVm()) {}
+
     void SetUp() override {
-        ASSERT_NE(testVm(), nullptr) << "cannot start a Java VM";
-        JniHelper::setJavaVM(testVm());
-        mEnv = JniHelper::getEnv();
-        ASSERT_NE(mEnv, nullptr);
+        ASSERT_NO_FATAL_FAILURE(JavaVmTest::SetUp());
         callRecorder("install", "()V");
         AdsInterface::sharedAdsInterface()->reset();
     }
@@ -84,7 +78,7 @@ protected:
         AdsInterface::sharedAdsInterface()->reset();
         YIVTargetResolve::reset();
         EXPECT_FALSE(mEnv->ExceptionCheck()) << "no Java exception may be left pending";
-        JniHelper::setJavaVM(nullptr);
+        JavaVmTest::TearDown();
     }
 
     void callRecorder(const char* method, const char* signature, const std::string& argument = {}) {
@@ -107,7 +101,6 @@ protected:
         return result;
     }
 
-    JNIEnv* mEnv = nullptr;
     platform::RecordingLogSink mLog;
 };
 

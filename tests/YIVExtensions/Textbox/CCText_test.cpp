@@ -9,6 +9,7 @@
 #include "YIVExtensions/YIVCommon/Textbox/FormattingCache.h"
 #include "platform/base/AffineTransform.h"
 #include "platform/render/SpriteFrameCache.h"
+#include "support/InkBounds.h"
 #include "support/RecordingRenderer.h"
 #include "tests/YIVExtensions/Textbox/TextboxTest.h"
 
@@ -61,21 +62,6 @@ protected:
     platform::RecordingRenderer mRenderer;
 };
 
-// The rows and columns of a texture that hold ink: (left, top, right, bottom) from its
-// top left, right and bottom exclusive.
-Rect inkBounds(const platform::Texture& texture) {
-    int left = texture.getWidth(), top = texture.getHeight(), right = 0, bottom = 0;
-    for (int y = 0; y < texture.getHeight(); ++y)
-        for (int x = 0; x < texture.getWidth(); ++x)
-            if (texture.getPixels()[(static_cast<std::size_t>(y) * texture.getWidth() + x) * 4 + 3] > 0) {
-                left = std::min(left, x);
-                top = std::min(top, y);
-                right = std::max(right, x + 1);
-                bottom = std::max(bottom, y + 1);
-            }
-    return Rect(left, top, right - left, bottom - top);
-}
-
 // Which third of a length a span lies in: 0 the first, 1 the middle, 2 the last, -1 none.
 int thirdOf(float start, float end, float length) {
     if (end <= length / 3) return 0;
@@ -125,7 +111,7 @@ TEST_F(CCTextTest, AlignmentNamesPlaceSystemFontTextInsideTheBox) {
         ASSERT_NE(picture, nullptr);
         ASSERT_EQ(picture->getContentSize(), (Size{300, 150}));
 
-        Rect ink = inkBounds(*picture);
+        Rect ink = support::inkBounds(*picture);
         EXPECT_EQ(thirdOf(ink.minX(), ink.maxX(), 300), p.horizontal) << ink.minX() << ".." << ink.maxX();
         EXPECT_EQ(thirdOf(ink.minY(), ink.maxY(), 150), p.vertical) << ink.minY() << ".." << ink.maxY();
     }

@@ -133,13 +133,40 @@ TEST_F(HeadlessGameTest, TheBotOutlastsAndOutscoresAPlayerWhoNeverJumpsInEverySe
         EXPECT_EQ(idle["player"], "never-jumps");
         EXPECT_EQ(bot["runs_started"], 1) << "the bot pressed play";
         EXPECT_EQ(bot["runs_ended"], 0) << "and is still alive";
-        EXPECT_LE(bot["runs"][0]["lives_lost"].get<int>(), 2);
+        EXPECT_LE(bot["runs"][0]["lives_lost"].get<int>(), 1);
         EXPECT_GE(idle["runs_ended"].get<int>(), 1);
         EXPECT_EQ(idle["runs"][0]["lives_lost"], 6) << "all six hearts, none collected without a jump";
         EXPECT_LT(idle["runs"][0]["end_frame"].get<int>(), idle["runs"][1]["start_frame"].get<int>());
         EXPECT_GE(idle["runs_started"].get<int>(), 2) << "restart was pressed on the game-over pop-up";
         EXPECT_GE(bot["highest_distance"].get<int>(), 3 * idle["highest_distance"].get<int>());
         EXPECT_GT(idle["highest_distance"].get<int>(), 0);
+    }
+}
+
+TEST_F(HeadlessGameTest, ARunEndsWhereThePauseMenuLeavesOrRestartsIt) {
+    // The bot plays; a person pauses at frame 600 (the pause button's middle at 800 x 480) and
+    // at frame 700 presses a button of the pause pop-up: restart, or back to the main menu,
+    // where the bot presses play again.
+    struct Case {
+        const char* button;
+        std::vector<std::string> screens;
+        bool newRunAtOnce;
+    };
+    const std::vector<std::string> before{"splash", "loading", "main menu", "game", "pause pop-up"};
+    for (const Case& c : {Case{"700:320,272", {"game"}, true}, Case{"700:320,372", {"main menu", "game"}, false}}) {
+        SCOPED_TRACE(c.button);
+        const json report = run({"--frames", "1000", "--autoplay", "--tap", "600:750,48", "--tap", c.button});
+        std::vector<std::string> expected = before;
+        expected.insert(expected.end(), c.screens.begin(), c.screens.end());
+        EXPECT_EQ(screens(report), expected);
+        ASSERT_EQ(report["runs"].size(), 2u);
+        const json& left = report["runs"][0];
+        EXPECT_EQ(left["end_frame"], 701) << "the button acts as its touch ends, before frame 701";
+        EXPECT_GT(left["distance"].get<int>(), 0);
+        const int next = report["runs"][1]["start_frame"];
+        if (c.newRunAtOnce) EXPECT_EQ(next, 701);
+        else EXPECT_GT(next, 701 + 30) << "the bot looked at the menu before pressing play";
+        EXPECT_EQ(report["runs_ended"], 1);
     }
 }
 

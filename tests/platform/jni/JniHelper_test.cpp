@@ -5,6 +5,7 @@
 
 #include "platform/base/RecordingLogSink.h"
 #include "platform/jni/JniHelper.h"
+#include "support/JavaVmTest.h"
 
 namespace {
 
@@ -13,27 +14,13 @@ using platform::JniMethodInfo;
 
 // One VM for the whole process: a JVM cannot be created a second time.
 JavaVM* testVm() {
-    static JavaVM* vm = [] {
-        std::string classPath = std::string("-Djava.class.path=") + ZUKDAX_JNI_TEST_CLASSES;
-        JavaVMOption options[] = {{classPath.data(), nullptr}, {const_cast<char*>("-Xmx64m"), nullptr},
-                                  {const_cast<char*>("-Xrs"), nullptr}};
-        JavaVMInitArgs args{JNI_VERSION_1_8, static_cast<jint>(std::size(options)), options, JNI_FALSE};
-        JavaVM* created = nullptr;
-        JNIEnv* env = nullptr;
-        return JNI_CreateJavaVM(&created, reinterpret_cast<void**>(&env), &args) == JNI_OK ? created : nullptr;
-    }();
+    static JavaVM* vm = support::JavaVmTest::startVm({std::string("-Djava.class.path=") + ZUKDAX_JNI_TEST_CLASSES});
     return vm;
 }
 
-class JniHelperTest : public ::testing::Test {
+class JniHelperTest : public support::JavaVmTest {
 protected:
-    void SetUp() override {
-        ASSERT_NE(testVm(), nullptr) << "cannot start a Java VM";
-        JniHelper::setJavaVM(testVm());
-        mEnv = JniHelper::getEnv();
-        ASSERT_NE(mEnv, nullptr);
-    }
-    void TearDown() override { JniHelper::setJavaVM(nullptr); }
+    JniHelperTest() : JavaVmTest(testVm()) {}
 
     JniMethodInfo method(const char* name, const char* signature) {
         JniMethodInfo info;
@@ -57,7 +44,6 @@ protected:
         return result;
     }
 
-    JNIEnv* mEnv = nullptr;
     platform::RecordingLogSink mLog;
 };
 

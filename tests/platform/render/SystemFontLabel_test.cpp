@@ -1,4 +1,5 @@
 #include "platform/render/SystemFontLabel.h"
+#include "support/InkBounds.h"
 #include "tests/platform/render/TextTest.h"
 
 namespace render_tests {
@@ -11,21 +12,6 @@ protected:
     float width(const std::string& text) { return mFonts.measure("Arial", kSize, text); }
     float lineHeight() { return mFonts.lineHeight("Arial", kSize); }
 };
-
-// The rectangle of pixels with any ink in a texture, as (left, top, right, bottom) rows
-// and columns from the top left, right and bottom exclusive.
-std::vector<int> inkBounds(const Texture& texture) {
-    int left = texture.getWidth(), top = texture.getHeight(), right = 0, bottom = 0;
-    for (int y = 0; y < texture.getHeight(); ++y)
-        for (int x = 0; x < texture.getWidth(); ++x)
-            if (texture.getPixels()[(static_cast<std::size_t>(y) * texture.getWidth() + x) * 4 + 3] > 0) {
-                left = std::min(left, x);
-                top = std::min(top, y);
-                right = std::max(right, x + 1);
-                bottom = std::max(bottom, y + 1);
-            }
-    return {left, top, right, bottom};
-}
 
 TEST_F(SystemFontLabelTest, FamilyFindsAMetricCompatibleFaceButNoUnrelatedFallback) {
     EXPECT_NE(mFonts.facePath("Arial").find("LiberationSans"), std::string::npos) << mFonts.facePath("Arial");
@@ -112,14 +98,14 @@ TEST_F(SystemFontLabelTest, AlignsTheTextInsideItsDimensions) {
         ASSERT_NE(texture, nullptr);
         EXPECT_EQ(texture->getContentSize(), (Size{300, 100}));
         // The ink lies inside the line's box, close to its edges.
-        std::vector<int> ink = inkBounds(*texture);
-        EXPECT_GE(ink[0], c.left - 1);
-        EXPECT_LE(ink[0], c.left + 4);
-        EXPECT_LE(ink[2], c.left + textWidth + 1);
-        EXPECT_GE(ink[2], c.left + textWidth - 4);
-        EXPECT_GE(ink[1], c.top);
-        EXPECT_LE(ink[3], c.top + line + 1);
-        EXPECT_GT(ink[3] - ink[1], line / 3);
+        Rect ink = support::inkBounds(*texture);
+        EXPECT_GE(ink.minX(), c.left - 1);
+        EXPECT_LE(ink.minX(), c.left + 4);
+        EXPECT_LE(ink.maxX(), c.left + textWidth + 1);
+        EXPECT_GE(ink.maxX(), c.left + textWidth - 4);
+        EXPECT_GE(ink.minY(), c.top);
+        EXPECT_LE(ink.maxY(), c.top + line + 1);
+        EXPECT_GT(ink.size.height, line / 3);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "hosts/headless/HeadlessOptions.h"
 
+#include "hosts/common/DeviceLanguage.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -38,8 +40,6 @@ constexpr Flag kFlags[] = {
     {"--lang", true},    {"--config", true}, {"--report", true}, {"--autoplay", false}, {"--record", true},
     {"--replay", true},  {"--never-jump", false},
 };
-
-constexpr const char* kLanguageCodes[] = {"en", "zh", "fr", "it", "de", "es", "ru"};
 
 const Flag* findFlag(std::string_view name) {
     for (const Flag& flag : kFlags)
@@ -83,7 +83,7 @@ public:
         } else if (flag == "--assets") {
             mOptions.assets = v;
         } else if (flag == "--lang") {
-            mOptions.language = HeadlessOptions::languageIndex(v);
+            mOptions.language = hosts::languageIndex(v);
             if (!mOptions.language) return fail("--lang needs one of en zh fr it de es ru, got \"" + v + "\"");
         } else if (flag == "--config") {
             mOptions.config = v;
@@ -218,16 +218,6 @@ std::optional<HeadlessOptions> HeadlessOptions::parse(std::span<const std::strin
     return options;
 }
 
-std::optional<int> HeadlessOptions::languageIndex(std::string_view code) {
-    for (int index = 0; index < 7; ++index) {
-        const std::string_view known = kLanguageCodes[index];
-        if (code.size() == known.size() &&
-            std::equal(code.begin(), code.end(), known.begin(),
-                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; }))
-            return index;
-    }
-    return std::nullopt;
-}
 
 const char* HeadlessOptions::usage() {
     return "usage: zukdax-headless [--frames N] [--size WxH] [--seed N] [--assets DIR]\n"

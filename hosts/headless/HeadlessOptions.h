@@ -58,8 +58,6 @@ struct HeadlessOptions {
     static std::optional<HeadlessOptions> parse(std::span<const std::string> args, const std::string& defaultAssets,
                                                 std::string& error);
     static const char* usage();
-    // The index of a language code ("en", "zh", "fr", "it", "de", "es", "ru", any case).
-    static std::optional<int> languageIndex(std::string_view code);
 };
 
 }  // namespace headless

@@ -23,6 +23,9 @@ public:
     // A texture already loaded from `file`, or nullptr.
     Texture* getTexture(const std::string& file) const;
 
+    // How many textures the cache holds.
+    std::size_t getTextureCount() const { return mTextures.size(); }
+
     void removeTexture(const Texture* texture);
     void removeAllTextures();
 

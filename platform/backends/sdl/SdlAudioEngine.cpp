@@ -1,12 +1,12 @@
 #include "platform/backends/sdl/SdlAudioEngine.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 
+#include "platform/backends/sdl/SdlMixerLibrary.h"
 #include "platform/base/Log.h"
 #include "platform/io/FileUtils.h"
 
@@ -24,36 +24,43 @@ struct SdlAudioEngine::Sounds {
     std::map<std::string, Mix_Chunk*> effects;
 };
 
-SdlAudioEngine::SdlAudioEngine() : mSounds(std::make_unique<Sounds>()) {
+SdlAudioEngine::SdlAudioEngine() : mSounds(std::make_unique<Sounds>()) {}
+
+bool SdlAudioEngine::open() {
+    if (mTriedOpening) return mOpen;
+    mTriedOpening = true;
+    mMixer = SdlMixerLibrary::get();
+    if (!mMixer) return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::debug(kLogTag, "No audio device, playing without sound: %s", SDL_GetError());
-        return;
+        return false;
     }
-    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    mMixer->Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    if (mMixer->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         Log::debug(kLogTag, "No audio device, playing without sound: %s", Mix_GetError());
-        Mix_Quit();
+        mMixer->Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        return false;
     }
     mOpen = true;
     // The mixer marks a paused channel with SDL's clock, 0 meaning "not paused": a pause
     // in the clock's first millisecond would not hold.
     while (SDL_GetTicks64() == 0) SDL_Delay(1);
-    Mix_AllocateChannels(kChannels);
+    mMixer->AllocateChannels(kChannels);
     mChannelEffects.assign(kChannels, 0);
-    Mix_VolumeMusic(mixerVolume(mMusicVolume));
-    Mix_Volume(-1, mixerVolume(mEffectsVolume));
+    mMixer->VolumeMusic(mixerVolume(mMusicVolume));
+    mMixer->Volume(-1, mixerVolume(mEffectsVolume));
+    return true;
 }
 
 SdlAudioEngine::~SdlAudioEngine() {
     if (!mOpen) return;
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    if (mSounds->music) Mix_FreeMusic(mSounds->music);
-    for (const auto& [path, chunk] : mSounds->effects) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-    Mix_Quit();
+    mMixer->HaltChannel(-1);
+    mMixer->HaltMusic();
+    if (mSounds->music) mMixer->FreeMusic(mSounds->music);
+    for (const auto& [path, chunk] : mSounds->effects) mMixer->FreeChunk(chunk);
+    mMixer->CloseAudio();
+    mMixer->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -67,11 +74,11 @@ bool SdlAudioEngine::loadMusic(const std::string& path) {
     if (mUnusable.contains(path)) return false;
     const FileUtils& files = FileUtils::shared();
     if (!files.isFileExist(path)) return reportUnusable(path, "no such file");
-    Mix_Music* music = Mix_LoadMUS(files.fullPathForFilename(path).c_str());
+    Mix_Music* music = mMixer->LoadMUS(files.fullPathForFilename(path).c_str());
     if (!music) return reportUnusable(path, Mix_GetError());
     if (mSounds->music) {
-        Mix_HaltMusic();
-        Mix_FreeMusic(mSounds->music);
+        mMixer->HaltMusic();
+        mMixer->FreeMusic(mSounds->music);
     }
     mSounds->music = music;
     mMusicPath = path;
@@ -80,12 +87,12 @@ bool SdlAudioEngine::loadMusic(const std::string& path) {
 }
 
 void SdlAudioEngine::preloadBackgroundMusic(const std::string& path) {
-    if (mOpen) loadMusic(path);
+    if (open()) loadMusic(path);
 }
 
 void SdlAudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
-    if (!mOpen || !loadMusic(path)) return;
-    if (Mix_PlayMusic(mSounds->music, loop ? -1 : 0) != 0) {
+    if (!open() || !loadMusic(path)) return;
+    if (mMixer->PlayMusic(mSounds->music, loop ? -1 : 0) != 0) {
         reportUnusable(path, Mix_GetError());
         return;
     }
@@ -95,26 +102,26 @@ void SdlAudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
 
 void SdlAudioEngine::stopBackgroundMusic() {
     if (!mOpen) return;
-    Mix_HaltMusic();
+    mMixer->HaltMusic();
     mMusicStarted = false;
 }
 
 void SdlAudioEngine::pauseBackgroundMusic() {
-    if (mOpen) Mix_PauseMusic();
+    if (mOpen) mMixer->PauseMusic();
 }
 
 void SdlAudioEngine::resumeBackgroundMusic() {
-    if (mOpen && mMusicStarted) Mix_ResumeMusic();
+    if (mOpen && mMusicStarted) mMixer->ResumeMusic();
 }
 
 void SdlAudioEngine::rewindBackgroundMusic() {
-    if (mOpen && mMusicStarted) Mix_PlayMusic(mSounds->music, mMusicLoops ? -1 : 0);
+    if (mOpen && mMusicStarted) mMixer->PlayMusic(mSounds->music, mMusicLoops ? -1 : 0);
 }
 
-bool SdlAudioEngine::isBackgroundMusicPlaying() const { return mOpen && Mix_PlayingMusic() && !Mix_PausedMusic(); }
+bool SdlAudioEngine::isBackgroundMusicPlaying() const { return mOpen && mMixer->PlayingMusic() && !mMixer->PausedMusic(); }
 
 void SdlAudioEngine::preloadEffect(const std::string& path) {
-    if (!mOpen || mSounds->effects.contains(path) || mUnusable.contains(path)) return;
+    if (!open() || mSounds->effects.contains(path) || mUnusable.contains(path)) return;
     const FileUtils& files = FileUtils::shared();
     if (!files.isFileExist(path)) {
         reportUnusable(path, "no such file");
@@ -123,7 +130,7 @@ void SdlAudioEngine::preloadEffect(const std::string& path) {
     // The file is closed here rather than by the mixer, which leaves it open when it
     // cannot tell the format.
     SDL_RWops* file = SDL_RWFromFile(files.fullPathForFilename(path).c_str(), "rb");
-    Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
+    Mix_Chunk* chunk = file ? mMixer->LoadWAV_RW(file, 0) : nullptr;
     if (file) SDL_RWclose(file);
     if (!chunk) {
         reportUnusable(path, Mix_GetError());
@@ -136,7 +143,7 @@ unsigned int SdlAudioEngine::playEffect(const std::string& path, bool loop) {
     preloadEffect(path);
     const auto it = mSounds->effects.find(path);
     if (it == mSounds->effects.end()) return 0;
-    const int channel = Mix_PlayChannel(-1, it->second, loop ? -1 : 0);
+    const int channel = mMixer->PlayChannel(-1, it->second, loop ? -1 : 0);
     if (channel < 0 || channel >= kChannels) return 0;
     // Ids wrap after four billion effects; 0 is skipped.
     if (++mLastEffectId == 0) ++mLastEffectId;
@@ -151,45 +158,45 @@ int SdlAudioEngine::channelOf(unsigned int id) const {
 }
 
 void SdlAudioEngine::pauseEffect(unsigned int id) {
-    if (const int channel = channelOf(id); channel >= 0) Mix_Pause(channel);
+    if (const int channel = channelOf(id); channel >= 0) mMixer->Pause(channel);
 }
 
 void SdlAudioEngine::pauseAllEffects() {
-    if (mOpen) Mix_Pause(-1);
+    if (mOpen) mMixer->Pause(-1);
 }
 
 void SdlAudioEngine::resumeEffect(unsigned int id) {
-    if (const int channel = channelOf(id); channel >= 0) Mix_Resume(channel);
+    if (const int channel = channelOf(id); channel >= 0) mMixer->Resume(channel);
 }
 
 void SdlAudioEngine::resumeAllEffects() {
-    if (mOpen) Mix_Resume(-1);
+    if (mOpen) mMixer->Resume(-1);
 }
 
 void SdlAudioEngine::stopEffect(unsigned int id) {
-    if (const int channel = channelOf(id); channel >= 0) Mix_HaltChannel(channel);
+    if (const int channel = channelOf(id); channel >= 0) mMixer->HaltChannel(channel);
 }
 
 void SdlAudioEngine::stopAllEffects() {
-    if (mOpen) Mix_HaltChannel(-1);
+    if (mOpen) mMixer->HaltChannel(-1);
 }
 
 void SdlAudioEngine::unloadEffect(const std::string& path) {
     const auto it = mSounds->effects.find(path);
     if (it == mSounds->effects.end()) return;
     // Freeing stops the channels that play it.
-    Mix_FreeChunk(it->second);
+    mMixer->FreeChunk(it->second);
     mSounds->effects.erase(it);
 }
 
 void SdlAudioEngine::setBackgroundMusicVolume(float volume) {
     mMusicVolume = clampVolume(volume);
-    if (mOpen) Mix_VolumeMusic(mixerVolume(mMusicVolume));
+    if (mOpen) mMixer->VolumeMusic(mixerVolume(mMusicVolume));
 }
 
 void SdlAudioEngine::setEffectsVolume(float volume) {
     mEffectsVolume = clampVolume(volume);
-    if (mOpen) Mix_Volume(-1, mixerVolume(mEffectsVolume));
+    if (mOpen) mMixer->Volume(-1, mixerVolume(mEffectsVolume));
 }
 
 }  // namespace platform

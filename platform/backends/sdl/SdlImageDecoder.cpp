@@ -1,17 +1,40 @@
 #include "platform/backends/sdl/SdlImageDecoder.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include <dlfcn.h>
 
+#include "platform/backends/sdl/PngCodec.h"
 #include "platform/backends/sdl/SdlSurfaceRgba.h"
+#include "platform/base/Log.h"
 
 namespace platform {
+namespace {
+
+constexpr const char* kLogTag = "SdlImageDecoder";
+using LoadFunction = SDL_Surface* (*)(SDL_RWops*, int);
+
+// SDL2_image's IMG_Load_RW, from the library opened on the first call; nullptr when it
+// cannot be opened. The library stays open for the process.
+LoadFunction sdlImageLoad() {
+    static const LoadFunction load = [] {
+        void* library = dlopen("libSDL2_image-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        void* symbol = library ? dlsym(library, "IMG_Load_RW") : nullptr;
+        if (!symbol) Log::debug(kLogTag, "Cannot open SDL2_image: %s", dlerror());
+        return reinterpret_cast<LoadFunction>(symbol);
+    }();
+    return load;
+}
+
+}  // namespace
 
 bool SdlImageDecoder::decode(std::span<const unsigned char> bytes, Image& out) {
     if (bytes.empty()) return false;
+    if (png_codec::isPng(bytes)) return png_codec::read(bytes, out.width, out.height, out.rgba);
+    const LoadFunction load = sdlImageLoad();
+    if (!load) return false;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return false;
-    return takeSurfaceRgba(IMG_Load_RW(stream, 1), out.width, out.height, out.rgba);
+    return takeSurfaceRgba(load(stream, 1), out.width, out.height, out.rgba);
 }
 
 }  // namespace platform

@@ -1,8 +1,8 @@
 #include "platform/backends/sdl/SdlOffscreenTarget.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
+#include "platform/backends/sdl/PngCodec.h"
 #include "platform/base/Log.h"
 
 namespace platform {
@@ -57,9 +57,8 @@ std::vector<std::uint8_t> SdlOffscreenTarget::pixels() const {
 }
 
 bool SdlOffscreenTarget::savePng(const std::string& path) const {
-    flush();
-    if (IMG_SavePNG(mSurface, path.c_str()) != 0) {
-        Log::debug(kLogTag, "Cannot write %s: %s", path.c_str(), IMG_GetError());
+    if (!png_codec::write(path, mWidth, mHeight, pixels())) {
+        Log::debug(kLogTag, "Cannot write %s", path.c_str());
         return false;
     }
     return true;

@@ -206,4 +206,16 @@ TEST_F(SdlAudioEngineTest, WithoutADeviceEveryCallIsHarmlessAndOneLineIsLogged) 
     EXPECT_EQ(log.lines().size(), 1u);
 }
 
+TEST_F(SdlAudioEngineTest, TheDeviceIsOpenedOnlyWhenASoundIsFirstAskedFor) {
+    useDummyDevice();
+    SdlAudioEngine engine;
+    engine.setEffectsVolume(0.5f);
+    engine.stopAllEffects();
+    EXPECT_FALSE(engine.isBackgroundMusicPlaying());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "made, given a volume and stopped: nothing opened";
+    EXPECT_NE(engine.playEffect(sound, false), 0u);
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_EQ(Mix_Volume(-1, -1), 64) << "the volume given before the opening";
+}
+
 }  // namespace

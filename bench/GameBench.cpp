@@ -1,0 +1,169 @@
+// The game's own costs against a 60 Hz frame and against a bare SDL program, printed in one
+// run: the logic of one frame with the whole obstacle pool under way; a whole frame of that
+// run drawn at 800 x 480 by SDL's software renderer, alone and beneath the pause pop-up;
+// launch to the first drawn frame of the headless host against the bare program (whole
+// processes, in turns, median); the peak memory of a headless minute of bot play beside
+// the bare program's; and the wall time of a simulated hour of headless bot play.
+// "--no-hour" leaves out the hour, which takes minutes.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "YIVExtensions/YIVCommon/ScreenFlow/ScreenFlowHandler.h"
+#include "bench/GameSession.h"
+#include "bench/ProcessRun.h"
+#include "gameplay/CZukdax.h"
+
+namespace {
+
+using bench::GameSession;
+using bench::ProcessRun;
+using Stopwatch = std::chrono::steady_clock;
+
+constexpr double kBudgetMs = 1000.0 / 60;
+constexpr int kFrameRounds = 15;
+constexpr int kFramesPerRound = 120;
+constexpr int kLaunchRounds = 31;
+constexpr int kFramesPerMinute = 60 * 60;
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+[[noreturn]] void fail(const std::string& why) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "game_bench: %s\n", why.c_str());
+    std::exit(1);
+}
+
+// The median over the rounds of the mean milliseconds of `frame`; `prepare` runs before
+// each frame, untimed, and `check` after each round must hold.
+double frameMs(const std::function<void()>& prepare, const std::function<void()>& frame,
+               const std::function<bool()>& check, const char* name) {
+    std::vector<double> rounds;
+    for (int round = 0; round < kFrameRounds; ++round) {
+        double total = 0;
+        for (int i = 0; i < kFramesPerRound; ++i) {
+            prepare();
+            const Stopwatch::time_point start = Stopwatch::now();
+            frame();
+            total += std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
+        }
+        if (!check())
+            fail(std::string(name) + ": the case did not hold while it was timed (round " + std::to_string(round) + ")");
+        rounds.push_back(total / kFramesPerRound);
+    }
+    return median(rounds);
+}
+
+void printFrame(const char* name, double ms) {
+    std::printf("  %-42s %9.4f ms  %7.3f %% of the 16.67 ms budget (%.4f of it)\n", name, ms, 100 * ms / kBudgetMs,
+                ms / kBudgetMs);
+}
+
+void frameCases() {
+    GameSession session;
+    std::string error;
+    if (!session.startRun(error)) fail(error);
+    // Every timed frame starts with the whole pool under way, in a run still going.
+    bool poolWasShort = false;
+    auto full = [&] {
+        session.keepPoolFull();
+        poolWasShort = poolWasShort || session.obstaclesUnderWay() != CZukdax::kObstacleCount;
+    };
+    // ... and the world's clock moved on by every frame of the round.
+    int ticksBefore = session.world().mTicks;
+    auto running = [&] {
+        const int ticks = session.world().mTicks;
+        const bool moved = ticks - ticksBefore >= kFramesPerRound * 16;
+        ticksBefore = ticks;
+        return moved && !poolWasShort && session.world().mGameState == 2 && session.onTop(yiv::ScreenId::GameWorld);
+    };
+    full();
+    if (poolWasShort || session.world().mGameState != 2) fail("the obstacle pool cannot be filled");
+
+    std::printf("A frame of the game (%d rounds of %d frames, median):\n", kFrameRounds, kFramesPerRound);
+    printFrame("logic, every obstacle under way", frameMs(full, [&] { session.step(false); }, running, "logic"));
+    printFrame("whole frame, every obstacle under way", frameMs(full, [&] { session.step(true); }, running, "frame"));
+
+    yiv::ScreenFlowHandler::sharedScreenFlowHandler()->SetPausePopUp();
+    for (int i = 0; i < 120; ++i) session.step();  // the buttons' slide-in is over
+    auto paused = [&] {
+        return session.onTop(yiv::ScreenId::Pause) && session.sceneCount() == 2 &&
+               session.obstaclesUnderWay() == CZukdax::kObstacleCount;
+    };
+    if (!paused()) fail("the pause pop-up is not over the full run");
+    printFrame("whole frame, pause pop-up over that run",
+               frameMs([] {}, [&] { session.step(true); }, paused, "pop-up"));
+}
+
+// The headless host with its bot playing from the main menu.
+std::vector<std::string> headlessPlay(int frames) {
+    return {ZUKDAX_HEADLESS, "--frames", std::to_string(frames), "--autoplay"};
+}
+
+ProcessRun runOrFail(const std::vector<std::string>& argv) {
+    ProcessRun run = ProcessRun::of(argv);
+    if (run.exitStatus != 0) fail(argv[0] + " did not run to its end");
+    return run;
+}
+
+void launchCase() {
+    std::vector<double> bare, host, ratios;
+    for (int round = 0; round < kLaunchRounds; ++round) {
+        bare.push_back(runOrFail({ZUKDAX_BARE_SDL}).seconds);
+        host.push_back(runOrFail({ZUKDAX_HEADLESS, "--frames", "1"}).seconds);
+        ratios.push_back(host.back() / bare.back());
+    }
+    std::printf("Launch to the first drawn frame (%d runs each, in turns, median):\n", kLaunchRounds);
+    std::printf("  bare SDL program %.1f ms, zukdax-headless --frames 1 %.1f ms: %.2f times the bare program\n",
+                1000 * median(bare), 1000 * median(host), median(ratios));
+}
+
+// Kilobytes, through peak_memory: a child's ru_maxrss starts from its parent's peak (Linux
+// carries it over the exec), and this benchmark is larger than the programs it measures.
+long peakKilobytes(const std::vector<std::string>& argv) {
+    std::string command = ZUKDAX_PEAK_MEMORY;
+    for (const std::string& arg : argv) command += " '" + arg + "'";
+    FILE* out = popen(command.c_str(), "r");
+    long kilobytes = 0;
+    const bool read = out && std::fscanf(out, "%ld", &kilobytes) == 1;
+    if (!out || pclose(out) != 0 || !read) fail(argv[0] + " did not run to its end");
+    return kilobytes;
+}
+
+void memoryCase() {
+    const long bare = peakKilobytes({ZUKDAX_BARE_SDL});
+    const long play = peakKilobytes(headlessPlay(kFramesPerMinute));
+    std::printf("Peak memory (ru_maxrss):\n");
+    std::printf("  a minute of headless bot play %.1f MB, the bare SDL program %.1f MB (%.1f times)\n", play / 1024.0,
+                bare / 1024.0, static_cast<double>(play) / bare);
+}
+
+void hourCase() {
+    const ProcessRun hour = runOrFail(headlessPlay(60 * kFramesPerMinute));
+    std::printf("One simulated hour of headless bot play (--autoplay):\n");
+    std::printf("  %.1f s of wall time for 3600 s of play: %.4f of an hour (%.0f times faster than real time)\n",
+                hour.seconds, hour.seconds / 3600, 3600 / hour.seconds);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool hour = !(argc > 1 && std::string(argv[1]) == "--no-hour");
+    if (argc > 2 || (argc == 2 && hour)) {
+        std::fprintf(stderr, "usage: game_bench [--no-hour]\n");
+        return 2;
+    }
+    memoryCase();
+    launchCase();
+    frameCases();
+    if (hour) hourCase();
+    return 0;
+}

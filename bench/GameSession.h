@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "YIVExtensions/YIVCommon/ScreenFlow/ScreenId.h"
+#include "app/GameApplication.h"
+#include "platform/app/RunScope.h"
+#include "platform/backends/sdl/SdlOffscreenTarget.h"
+#include "platform/backends/sdl/SdlPlatform.h"
+#include "platform/backends/sdl/SdlRenderer.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Log.h"
+
+class CZukdax;
+
+namespace bench {
+
+// The game launched in this process as the headless host launches it (the shipped assets,
+// an 800 x 480 offscreen picture drawn by SDL's software renderer, a fake clock moved on
+// by the frame interval before each frame), taken to a running game on request. Frames
+// can be stepped with or without drawing. One session at a time.
+class GameSession {
+    // Drops the game's debug log, which would otherwise be written inside the timed frames.
+    class QuietLog : public platform::LogSink {
+    public:
+        QuietLog() : mPrevious(platform::Log::setSink(this)) {}
+        ~QuietLog() override { platform::Log::setSink(mPrevious); }
+        QuietLog(const QuietLog&) = delete;
+        QuietLog& operator=(const QuietLog&) = delete;
+        void write(const std::string&, const std::string&) override {}
+
+    private:
+        platform::LogSink* mPrevious;
+    };
+
+public:
+    static constexpr int kWidth = 800;
+    static constexpr int kHeight = 480;
+
+    GameSession();
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // False, with the reason in `error`, when the game does not reach a running world.
+    bool startRun(std::string& error);
+
+    // One frame of 1/60 s; `draw` false leaves out the drawing (the logic alone).
+    void step(bool draw = true);
+    // Tops the world's pool up to every obstacle under way and gives the pair its lives
+    // back, so that a run stays at its busiest for as long as it is measured.
+    void keepPoolFull();
+    // How many of the pool's obstacles are under way.
+    int obstaclesUnderWay() const;
+
+    // Whether `id` is the screen on top.
+    bool onTop(yiv::ScreenId id) const;
+    // The number of scenes in the director's list.
+    std::size_t sceneCount() const;
+    CZukdax& world() const;
+
+private:
+    QuietLog mQuiet;
+    platform::FakeClock mClock;
+    platform::SdlPlatform mSdl;
+    std::unique_ptr<platform::SdlOffscreenTarget> mTarget;
+    std::unique_ptr<platform::SdlRenderer> mRenderer;
+    std::unique_ptr<platform::RunScope> mScope;
+    GameApplication mApplication;
+};
+
+}  // namespace bench

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -92,16 +93,18 @@ TEST_F(HeadlessGameTest, TheGameLaunchesThroughSplashAndLoadingToTheMenuAndRepor
 TEST_F(HeadlessGameTest, ATestConfigurationStandsInForTheSetsOwn) {
     const std::string config = support::tempPath("noSplash.xml");
     std::ofstream(config) << "<config><splash support=\"off\"/><handset support=\"on\"/></config>\n";
-    const auto temporaryTrees = [] {
-        int count = 0;
-        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
-            count += entry.path().filename().string().rfind("zukdax-config-", 0) == 0;
-        return count;
-    };
-    const int before = temporaryTrees();
+    // A temporary folder of the test's own, so that other programs' temporary files do not count.
+    const std::filesystem::path temporary = support::tempPath("tmp");
+    std::filesystem::create_directory(temporary);
+    const char* const savedTmpdir = std::getenv("TMPDIR");
+    const std::string saved = savedTmpdir ? savedTmpdir : "";
+    setenv("TMPDIR", temporary.c_str(), 1);
     EXPECT_EQ(screens(run({"--frames", "200", "--config", config})), (std::vector<std::string>{"loading", "main menu"}))
         << "no splash screen without the set's configuration";
-    EXPECT_EQ(temporaryTrees(), before) << "the stand-in tree is gone with the run";
+    EXPECT_TRUE(std::filesystem::is_empty(temporary)) << "the stand-in tree is gone with the run";
+    if (savedTmpdir) setenv("TMPDIR", saved.c_str(), 1);
+    else unsetenv("TMPDIR");
+    std::filesystem::remove_all(temporary);
     EXPECT_EQ(screens(run({"--frames", "200"}))[0], "splash") << "the set's own configuration shows it";
     std::remove(config.c_str());
 }

@@ -41,11 +41,12 @@ struct SdlRenderer::Upload {
 };
 
 // A quad's distinct corners (mirrored texture coordinates when asked), in sprite order
-// when they make a rectangle, and its triangles over them.
+// when its triangles cover a rectangle, and its triangles over them.
 struct SdlRenderer::QuadCorners {
     std::array<SDL_Vertex, 6> vertices;
     std::array<int, 6> indices;
     std::size_t used = 0;
+    bool rectangle = false;  // the triangles cover an axis-aligned rectangle once
 };
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const GLView& view) : mRenderer(renderer), mView(view) {
@@ -221,12 +222,14 @@ void SdlRenderer::submitUnmirrored(Upload& upload, std::span<const int> indices)
         const std::span<const int> quad = indices.subspan(i, 6);
         const int flips = mirroring(mVertices, quad.first(3));
         SDL_Rect stretchedTo;
-        const bool stretched = !flips && isStretchedRect(*upload.texture, quad, stretchedTo);
+        bool stretched = !flips && isStretchedRect(*upload.texture, quad, stretchedTo);
         // Without a mirrored copy the quad stays in the run, drawn resampled.
         SDL_Texture* copy = flips ? mirrored(upload, flips) : nullptr;
         if (!copy && !stretched) continue;
-        submit(upload.sdl[0], mVertices, indices.subspan(runStart, i - runStart));
         QuadCorners corners = cornersOf(quad, flips);
+        stretched = stretched && corners.rectangle;
+        if (!copy && !stretched) continue;
+        submit(upload.sdl[0], mVertices, indices.subspan(runStart, i - runStart));
         if (stretched)
             drawStretched(upload.sdl[0], corners, stretchedTo);
         else
@@ -252,7 +255,9 @@ SdlRenderer::QuadCorners SdlRenderer::cornersOf(std::span<const int> quad, int f
         corners.vertices[corners.used] = corner;
         corners.indices[k] = static_cast<int>(corners.used++);
     }
-    if (corners.used == 4) putInSpriteOrder(corners.vertices, corners.indices);
+    corners.rectangle =
+        corners.used == 4 && coversRectangle(std::span(corners.vertices.data(), 4), corners.indices);
+    if (corners.rectangle) putInSpriteOrder(corners.vertices, corners.indices);
     return corners;
 }
 

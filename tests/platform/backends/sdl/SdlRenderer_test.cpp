@@ -386,3 +386,21 @@ TEST_F(SdlRendererTest, LargeStretchedPicturesLookAsSdlsOwnScaledCopy) {
         EXPECT_FALSE(isColour(at(100, 100), Color4B{90, 60, 200, 255})) << "the picture was drawn";
     }
 }
+
+TEST_F(SdlRendererTest, LargeStretchedTrianglesThatLeaveAGapKeepIt) {
+    show({320, 280});
+    RefPtr<Texture> texture = Texture::create(2, 2, std::vector<std::uint8_t>(16, 255));
+    // A whole stretched rectangle first, so that nothing left over from it may show later.
+    mRenderer->beginFrame();
+    fill(Rect(10, 10, 300, 260), kWhite, texture.get());
+    mRenderer->endFrame();
+    // Both triangles on the bottom edge: the top middle of the rectangle stays uncovered.
+    const Vertex vertices[] = {{10, 10, kWhite, 0, 1}, {310, 10, kWhite, 1, 1}, {10, 270, kWhite, 0, 0},
+                               {310, 270, kWhite, 1, 0}};
+    const int indices[] = {0, 1, 2, 0, 1, 3};
+    mRenderer->beginFrame();
+    mRenderer->drawTriangles(texture.get(), vertices, indices);
+    mRenderer->endFrame();
+    EXPECT_TRUE(isColour(at(160, 20), kBlack)) << "the gap between the triangles";
+    EXPECT_TRUE(isColour(at(160, 260), kWhite)) << "where both triangles lie";
+}

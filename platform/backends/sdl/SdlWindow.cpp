@@ -19,7 +19,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, 
     }
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                           SDL_WINDOW_RESIZABLE);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+    // Presents wait for the display's refresh where the driver can; the host's own timed
+    // wait paces the frames on every display, with or without it.
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
     if (!renderer) {
         error = SDL_GetError();
         if (window) SDL_DestroyWindow(window);

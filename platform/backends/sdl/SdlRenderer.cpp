@@ -40,6 +40,15 @@ struct SdlRenderer::Upload {
     std::array<SDL_Texture*, 4> sdl{};
 };
 
+// A quad's distinct corners (mirrored texture coordinates when asked), in sprite order
+// when its triangles cover a rectangle, and its triangles over them.
+struct SdlRenderer::QuadCorners {
+    std::array<SDL_Vertex, 6> vertices;
+    std::array<int, 6> indices;
+    std::size_t used = 0;
+    bool rectangle = false;  // the triangles cover an axis-aligned rectangle once
+};
+
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const GLView& view) : mRenderer(renderer), mView(view) {
     SDL_RendererInfo info;
     const bool known = SDL_GetRendererInfo(renderer, &info) == 0;
@@ -54,6 +63,7 @@ SdlRenderer::~SdlRenderer() {
     // Releasing a slot runs releaseUpload, which takes the upload out of mLive.
     const std::vector<Upload*> live(mLive.begin(), mLive.end());
     for (Upload* upload : live) upload->texture->releaseBackendHandle();
+    if (mScratch) SDL_DestroyTexture(mScratch);
 }
 
 void SdlRenderer::releaseUpload(void* handle) {
@@ -209,32 +219,115 @@ void SdlRenderer::submitUnmirrored(Upload& upload, std::span<const int> indices)
     using namespace software_quads;
     std::size_t runStart = 0;
     for (std::size_t i = 0; i + 6 <= indices.size(); i += 6) {
-        const int flips = mirroring(mVertices, indices.subspan(i, 3));
+        const std::span<const int> quad = indices.subspan(i, 6);
+        const int flips = mirroring(mVertices, quad.first(3));
+        SDL_Rect stretchedTo;
+        bool stretched = !flips && isStretchedRect(*upload.texture, quad, stretchedTo);
         // Without a mirrored copy the quad stays in the run, drawn resampled.
         SDL_Texture* copy = flips ? mirrored(upload, flips) : nullptr;
-        if (!copy) continue;
+        if (!copy && !stretched) continue;
+        QuadCorners corners = cornersOf(quad, flips);
+        stretched = stretched && corners.rectangle;
+        if (!copy && !stretched) continue;
         submit(upload.sdl[0], mVertices, indices.subspan(runStart, i - runStart));
-        std::array<SDL_Vertex, 6> corners;
-        std::array<int, 6> local;
-        std::size_t used = 0;
-        for (std::size_t k = 0; k < 6; ++k) {
-            std::size_t first = 0;
-            while (indices[i + first] != indices[i + k]) ++first;
-            if (first < k) {
-                local[k] = local[first];
-                continue;
-            }
-            SDL_Vertex corner = mVertices[static_cast<std::size_t>(indices[i + k])];
-            if (flips & kMirrorLeftRight) corner.tex_coord.x = 1 - corner.tex_coord.x;
-            if (flips & kMirrorUpsideDown) corner.tex_coord.y = 1 - corner.tex_coord.y;
-            corners[used] = corner;
-            local[k] = static_cast<int>(used++);
-        }
-        if (used == 4) putInSpriteOrder(corners, local);
-        submit(copy, std::span(corners.data(), used), local);
+        if (stretched)
+            drawStretched(upload.sdl[0], corners, stretchedTo);
+        else
+            submit(copy, std::span(corners.vertices.data(), corners.used), corners.indices);
         runStart = i + 6;
     }
     submit(upload.sdl[0], mVertices, indices.subspan(runStart));
+}
+
+SdlRenderer::QuadCorners SdlRenderer::cornersOf(std::span<const int> quad, int flips) const {
+    using namespace software_quads;
+    QuadCorners corners;
+    for (std::size_t k = 0; k < 6; ++k) {
+        std::size_t first = 0;
+        while (quad[first] != quad[k]) ++first;
+        if (first < k) {
+            corners.indices[k] = corners.indices[first];
+            continue;
+        }
+        SDL_Vertex corner = mVertices[static_cast<std::size_t>(quad[k])];
+        if (flips & kMirrorLeftRight) corner.tex_coord.x = 1 - corner.tex_coord.x;
+        if (flips & kMirrorUpsideDown) corner.tex_coord.y = 1 - corner.tex_coord.y;
+        corners.vertices[corners.used] = corner;
+        corners.indices[k] = static_cast<int>(corners.used++);
+    }
+    corners.rectangle =
+        corners.used == 4 && coversRectangle(std::span(corners.vertices.data(), 4), corners.indices);
+    if (corners.rectangle) putInSpriteOrder(corners.vertices, corners.indices);
+    return corners;
+}
+
+bool SdlRenderer::isStretchedRect(const Texture& texture, std::span<const int> quad, SDL_Rect& out) const {
+    const SDL_Vertex& first = mVertices[static_cast<std::size_t>(quad[0])];
+    float minX = first.position.x, maxX = minX, minY = first.position.y, maxY = minY;
+    float minU = first.tex_coord.x, maxU = minU, minV = first.tex_coord.y, maxV = minV;
+    for (int index : quad) {
+        const SDL_Vertex& v = mVertices[static_cast<std::size_t>(index)];
+        const bool sameColour = v.color.r == first.color.r && v.color.g == first.color.g &&
+                                v.color.b == first.color.b && v.color.a == first.color.a;
+        if (!sameColour) return false;
+        minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
+        minU = std::min(minU, v.tex_coord.x), maxU = std::max(maxU, v.tex_coord.x);
+        minV = std::min(minV, v.tex_coord.y), maxV = std::max(maxV, v.tex_coord.y);
+    }
+    // Every corner of the rectangle, its texture lying straight on it.
+    for (int index : quad) {
+        const SDL_Vertex& v = mVertices[static_cast<std::size_t>(index)];
+        const bool left = v.position.x == minX, top = v.position.y == minY;
+        if ((!left && v.position.x != maxX) || (!top && v.position.y != maxY) ||
+            v.tex_coord.x != (left ? minU : maxU) || v.tex_coord.y != (top ? minV : maxV))
+            return false;
+    }
+    out = {static_cast<int>(minX), static_cast<int>(minY), static_cast<int>(maxX - minX),
+           static_cast<int>(maxY - minY)};
+    const long sourceWidth = std::lround((maxU - minU) * static_cast<float>(texture.getWidth()));
+    const long sourceHeight = std::lround((maxV - minV) * static_cast<float>(texture.getHeight()));
+    // A clip cutting the rectangle moves where SDL's scaled copy puts the texels; that one
+    // stays as it is.
+    const PixelRect& clip = mClips.back();
+    const bool inClip = out.x >= clip.x && out.y >= clip.y && out.x + out.w <= clip.x + clip.w &&
+                        out.y + out.h <= clip.y + clip.h;
+    return inClip && static_cast<long>(out.w) * out.h >= kStretchedInTwoSteps &&
+           (sourceWidth != out.w || sourceHeight != out.h);
+}
+
+// SDL's software renderer blends a scaled copy pixel by pixel through its slowest blitter;
+// a stretch alone (unblended, into a scratch target) and a blend at the same size each take
+// a fast one.
+void SdlRenderer::drawStretched(SDL_Texture* sdl, QuadCorners& corners, const SDL_Rect& at) {
+    if (!mScratch || mScratchWidth < at.w || mScratchHeight < at.h) {
+        if (mScratch) SDL_DestroyTexture(mScratch);
+        mScratchWidth = std::max(mScratchWidth, at.w);
+        mScratchHeight = std::max(mScratchHeight, at.h);
+        mScratch = SDL_CreateTexture(mRenderer, mFormat, SDL_TEXTUREACCESS_TARGET, mScratchWidth, mScratchHeight);
+        if (mScratch) SDL_SetTextureBlendMode(mScratch, SDL_BLENDMODE_BLEND);
+    }
+    if (!mScratch) {
+        submit(sdl, std::span(corners.vertices.data(), corners.used), corners.indices);
+        return;
+    }
+    const SDL_Color colour = corners.vertices[0].color;
+    for (std::size_t k = 0; k < corners.used; ++k) {
+        corners.vertices[k].position.x -= static_cast<float>(at.x);
+        corners.vertices[k].position.y -= static_cast<float>(at.y);
+        corners.vertices[k].color = SDL_Color{255, 255, 255, 255};
+    }
+    SDL_Texture* output = SDL_GetRenderTarget(mRenderer);
+    SDL_SetRenderTarget(mRenderer, mScratch);
+    SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_NONE);
+    submit(sdl, std::span(corners.vertices.data(), corners.used), corners.indices);
+    SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(mRenderer, output);
+    applyClip();
+    SDL_SetTextureColorMod(mScratch, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(mScratch, colour.a);
+    const SDL_Rect from{0, 0, at.w, at.h};
+    if (SDL_RenderCopy(mRenderer, mScratch, &from, &at) != 0) logDrawFailure(SDL_GetError());
 }
 
 void SdlRenderer::logDrawFailure(const char* reason) {

@@ -7,6 +7,7 @@
 
 #include "platform/scene/Renderer.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
@@ -52,12 +53,19 @@ private:
         int x = 0, y = 0, w = 0, h = 0;
     };
 
+    struct QuadCorners;
+    // Output pixels a stretched quad must cover before it is drawn in two steps.
+    static constexpr long kStretchedInTwoSteps = 256 * 256;
+
     static void releaseUpload(void* handle);
     Upload* uploadFor(Texture& texture);
     SDL_Texture* mirrored(Upload& upload, int mirroring);
     SDL_Texture* makeTexture(const Texture& texture, int mirroring);
     void submit(SDL_Texture* sdl, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
     void submitUnmirrored(Upload& upload, std::span<const int> indices);
+    QuadCorners cornersOf(std::span<const int> quad, int flips) const;
+    bool isStretchedRect(const Texture& texture, std::span<const int> quad, SDL_Rect& out) const;
+    void drawStretched(SDL_Texture* sdl, QuadCorners& corners, const SDL_Rect& at);
     void logDrawFailure(const char* reason);
     void takeViewport();
     PixelRect toOutput(const Rect& worldRect) const;
@@ -75,6 +83,8 @@ private:
     std::vector<unsigned char> mConverted;  // pixels in the output's format, for uploads
     std::vector<SDL_Vertex> mVertices;      // the current draw's, in output pixels
     bool mDrawFailureLogged = false;
+    SDL_Texture* mScratch = nullptr;  // a stretched quad's first step
+    int mScratchWidth = 0, mScratchHeight = 0;
 };
 
 }  // namespace platform

@@ -13,20 +13,29 @@ bool sameColour(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a
 // The first pixel whose centre lies at or after `edge`.
 int firstPixel(float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); }
 
-}  // namespace
+struct Bounds {
+    float minX, maxX, minY, maxY;
+};
 
-bool asStrips(const std::vector<SDL_Vertex>& v, std::span<const int> indices, Strips& out) {
-    if (v.size() != 4 || indices.size() != 6) return false;
-    float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
-    for (const SDL_Vertex& corner : v) {
-        minX = std::min(minX, corner.position.x);
-        maxX = std::max(maxX, corner.position.x);
-        minY = std::min(minY, corner.position.y);
-        maxY = std::max(maxY, corner.position.y);
+Bounds boundsOf(std::span<const SDL_Vertex> v) {
+    Bounds b{v[0].position.x, v[0].position.x, v[0].position.y, v[0].position.y};
+    for (const SDL_Vertex& vertex : v) {
+        b.minX = std::min(b.minX, vertex.position.x);
+        b.maxX = std::max(b.maxX, vertex.position.x);
+        b.minY = std::min(b.minY, vertex.position.y);
+        b.maxY = std::max(b.maxY, vertex.position.y);
     }
+    return b;
+}
+
+// True when four vertices make an axis-aligned rectangle and two triangles cover it once;
+// `corner` gets each vertex's corner (bit 0 right, bit 1 bottom).
+bool coversRectangle(std::span<const SDL_Vertex> v, std::span<const int> indices, int corner[4]) {
+    if (v.size() != 4 || indices.size() != 6) return false;
+    const auto [minX, maxX, minY, maxY] = boundsOf(v);
     if (!(minX < maxX && minY < maxY)) return false;
     // Each vertex a different corner: bit 0 right, bit 1 bottom.
-    int corner[4], seen = 0;
+    int seen = 0;
     for (int i = 0; i < 4; ++i) {
         const SDL_FPoint p = v[i].position;
         if ((p.x != minX && p.x != maxX) || (p.y != minY && p.y != maxY)) return false;
@@ -47,8 +56,20 @@ bool asStrips(const std::vector<SDL_Vertex>& v, std::span<const int> indices, St
     int diagonal = 0;
     for (int i = 0; i < 4; ++i)
         if (shared & (1 << i)) diagonal ^= corner[i];
-    if (diagonal != 3) return false;
+    return diagonal == 3;
+}
 
+}  // namespace
+
+bool coversRectangle(std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+    int corner[4];
+    return coversRectangle(vertices, indices, corner);
+}
+
+bool asStrips(std::span<const SDL_Vertex> v, std::span<const int> indices, Strips& out) {
+    int corner[4];
+    if (!coversRectangle(v, indices, corner)) return false;
+    const auto [minX, maxX, minY, maxY] = boundsOf(v);
     SDL_Color at[4];
     for (int i = 0; i < 4; ++i) at[corner[i]] = v[i].color;
     if (sameColour(at[0], at[1]) && sameColour(at[2], at[3])) {

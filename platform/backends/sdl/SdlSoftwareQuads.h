@@ -24,8 +24,10 @@ struct Strips {
     SDL_Color start{}, end{};  // at `from` and at `to`
 };
 
+// True when four vertices make an axis-aligned rectangle that two triangles cover once.
+bool coversRectangle(std::span<const SDL_Vertex> vertices, std::span<const int> indices);
 // True, filling `out`, when four vertices and two triangles make such a rectangle.
-bool asStrips(const std::vector<SDL_Vertex>& vertices, std::span<const int> indices, Strips& out);
+bool asStrips(std::span<const SDL_Vertex> vertices, std::span<const int> indices, Strips& out);
 // Fills it inside `clip` with the renderer's current blend mode; looks as the shaded
 // triangles would.
 void fillStrips(SDL_Renderer* renderer, const SDL_Rect& clip, const Strips& strips);
@@ -37,7 +39,8 @@ int mirroring(const std::vector<SDL_Vertex>& vertices, std::span<const int> tria
 
 // Puts an axis-aligned rectangle's four corners in the order a sprite gives them (bottom
 // left, bottom right, top left, top right; triangles 0 1 2 and 2 1 3), the one in which SDL
-// recognises a rectangle to copy. Anything else is left as it is.
+// recognises a rectangle to copy. Anything else is left as it is. Only for corners whose
+// triangles cover the rectangle (coversRectangle).
 void putInSpriteOrder(std::array<SDL_Vertex, 6>& corners, std::array<int, 6>& indices);
 
 }  // namespace platform::software_quads

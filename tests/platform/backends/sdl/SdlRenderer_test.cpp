@@ -1,3 +1,5 @@
+#include <SDL2/SDL.h>
+
 #include <array>
 #include <cstdlib>
 #include <memory>
@@ -335,3 +337,70 @@ TEST_F(SdlRendererTest, GradientRectanglesLookLikeShadedTriangles) {
 }
 
 }  // namespace
+
+TEST_F(SdlRendererTest, LargeStretchedPicturesLookAsSdlsOwnScaledCopy) {
+    // 4 x 4 texels, each its own colour and opacity, stretched far over a striped picture
+    // (as a nine-patch's middle is over the window), tinted, and once under a clip.
+    std::vector<std::uint8_t> pixels;
+    for (int i = 0; i < 16; ++i)
+        pixels.insert(pixels.end(), {static_cast<std::uint8_t>(16 * i), 90, static_cast<std::uint8_t>(250 - 15 * i),
+                                     static_cast<std::uint8_t>(40 + 13 * i)});
+    RefPtr<Texture> texture = Texture::create(4, 4, pixels);
+    const Color4B tint{255, 200, 230, 220};
+    const SDL_Rect clip{40, 30, 200, 150};
+    for (const bool clipped : {false, true}) {
+        SCOPED_TRACE(clipped ? "clipped" : "whole");
+        show({320, 280});
+        mRenderer->beginFrame();
+        for (int i = 0; i < 8; ++i) fill(Rect(40.f * i, 0, 40, 280), Color4B{static_cast<std::uint8_t>(30 * i), 60, 200, 255});
+        if (clipped) mRenderer->pushClip(Rect(40, 280 - 30 - 150, 200, 150));
+        fill(Rect(10, 10, 301, 263), tint, texture.get());
+        if (clipped) mRenderer->popClip();
+        mRenderer->endFrame();
+
+        auto raw = SdlOffscreenTarget::create(320, 280);
+        ASSERT_NE(raw, nullptr);
+        SDL_Renderer* sdl = raw->sdlRenderer();
+        for (int i = 0; i < 8; ++i) {
+            const SDL_Rect stripe{40 * i, 0, 40, 280};
+            SDL_SetRenderDrawColor(sdl, static_cast<Uint8>(30 * i), 60, 200, 255);
+            SDL_RenderFillRect(sdl, &stripe);
+        }
+        SDL_Texture* picture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 4, 4);
+        ASSERT_NE(picture, nullptr);
+        SDL_UpdateTexture(picture, nullptr, pixels.data(), 16);
+        SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(picture, SDL_ScaleModeNearest);
+        SDL_SetTextureColorMod(picture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(picture, tint.a);
+        if (clipped) SDL_RenderSetClipRect(sdl, &clip);
+        const SDL_Rect to{10, 280 - 10 - 263, 301, 263};
+        SDL_RenderCopy(sdl, picture, nullptr, &to);
+        SDL_DestroyTexture(picture);
+
+        // SDL's blitters for a scaled and a same-size copy round a blend apart by a level or two.
+        int unlike = 0;
+        for (int y = 0; y < 280; ++y)
+            for (int x = 0; x < 320; ++x) unlike += !near(at(x, y), raw->pixel(x, y), 2);
+        EXPECT_EQ(unlike, 0);
+        EXPECT_FALSE(isColour(at(100, 100), Color4B{90, 60, 200, 255})) << "the picture was drawn";
+    }
+}
+
+TEST_F(SdlRendererTest, LargeStretchedTrianglesThatLeaveAGapKeepIt) {
+    show({320, 280});
+    RefPtr<Texture> texture = Texture::create(2, 2, std::vector<std::uint8_t>(16, 255));
+    // A whole stretched rectangle first, so that nothing left over from it may show later.
+    mRenderer->beginFrame();
+    fill(Rect(10, 10, 300, 260), kWhite, texture.get());
+    mRenderer->endFrame();
+    // Both triangles on the bottom edge: the top middle of the rectangle stays uncovered.
+    const Vertex vertices[] = {{10, 10, kWhite, 0, 1}, {310, 10, kWhite, 1, 1}, {10, 270, kWhite, 0, 0},
+                               {310, 270, kWhite, 1, 0}};
+    const int indices[] = {0, 1, 2, 0, 1, 3};
+    mRenderer->beginFrame();
+    mRenderer->drawTriangles(texture.get(), vertices, indices);
+    mRenderer->endFrame();
+    EXPECT_TRUE(isColour(at(160, 20), kBlack)) << "the gap between the triangles";
+    EXPECT_TRUE(isColour(at(160, 260), kWhite)) << "where both triangles lie";
+}

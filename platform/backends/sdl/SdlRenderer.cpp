@@ -263,6 +263,13 @@ SdlRenderer::QuadCorners SdlRenderer::cornersOf(std::span<const int> quad, int f
 
 bool SdlRenderer::isStretchedRect(const Texture& texture, std::span<const int> quad, SDL_Rect& out) const {
     const SDL_Vertex& first = mVertices[static_cast<std::size_t>(quad[0])];
+    // The first triangle of a rectangle holds three of its corners, so its box is the
+    // rectangle's: every small quad, most of a frame, is turned away here.
+    const SDL_FPoint b = mVertices[static_cast<std::size_t>(quad[1])].position;
+    const SDL_FPoint c = mVertices[static_cast<std::size_t>(quad[2])].position;
+    const float width = std::max({first.position.x, b.x, c.x}) - std::min({first.position.x, b.x, c.x});
+    const float height = std::max({first.position.y, b.y, c.y}) - std::min({first.position.y, b.y, c.y});
+    if (width * height < static_cast<float>(kStretchedInTwoSteps)) return false;
     float minX = first.position.x, maxX = minX, minY = first.position.y, maxY = minY;
     float minU = first.tex_coord.x, maxU = minU, minV = first.tex_coord.y, maxV = minV;
     for (int index : quad) {

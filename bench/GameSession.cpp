@@ -16,7 +16,6 @@ namespace bench {
 using namespace platform;
 
 namespace {
-constexpr int kScreenTag = 1;
 constexpr int kMaxFramesToRun = 3000;
 
 // Steps until `done` holds, at most kMaxFramesToRun frames; whether it came true.
@@ -100,8 +99,7 @@ int GameSession::obstaclesUnderWay() const {
 
 bool GameSession::onTop(yiv::ScreenId id) const {
     const std::vector<Scene*> scenes = Director::shared().getRunningScenes();
-    if (scenes.empty()) return false;
-    return yiv::ScreenFlowHandler::sharedScreenFlowHandler()->isScreen(id, scenes.back()->getChildByTag(kScreenTag));
+    return !scenes.empty() && yiv::ScreenFlowHandler::sharedScreenFlowHandler()->screenOf(scenes.back()) == id;
 }
 
 std::size_t GameSession::sceneCount() const { return Director::shared().getRunningScenes().size(); }

@@ -15,10 +15,6 @@ namespace headless {
 
 namespace {
 
-constexpr yiv::ScreenId kScreens[] = {yiv::ScreenId::Splash,    yiv::ScreenId::SplashAds, yiv::ScreenId::Loading,
-                                      yiv::ScreenId::MainMenu,  yiv::ScreenId::GameWorld, yiv::ScreenId::Pause,
-                                      yiv::ScreenId::GameOver,  yiv::ScreenId::Help};
-
 constexpr short kStarting = 1, kRunning = 2, kOver = 4;
 
 std::string className(const platform::Node& node) {
@@ -44,10 +40,8 @@ const CZukdax* shownWorld() {
 
 std::string GameWatch::screenNameOf(const platform::Scene* scene) {
     if (!scene) return "none";
+    if (const auto id = yiv::ScreenFlowHandler::sharedScreenFlowHandler()->screenOf(scene)) return yiv::screenName(*id);
     const platform::Node* layer = scene->getChildByTag(1);
-    yiv::ScreenFlowHandler* flow = yiv::ScreenFlowHandler::sharedScreenFlowHandler();
-    for (yiv::ScreenId id : kScreens)
-        if (flow->isScreen(id, layer)) return yiv::screenName(id);
     return className(layer ? *layer : *scene);
 }
 

@@ -22,11 +22,7 @@ namespace {
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 480;
-constexpr int kScreenTag = 1;
 constexpr int kMenuSettleFrames = 90;  // the menu's buttons have slid in
-constexpr ScreenId kScreens[] = {ScreenId::Splash, ScreenId::SplashAds, ScreenId::Loading, ScreenId::MainMenu,
-                                 ScreenId::GameWorld, ScreenId::Pause, ScreenId::GameOver, ScreenId::Help};
-
 constexpr ScreenId kPlayedScreens[] = {ScreenId::MainMenu, ScreenId::GameWorld, ScreenId::Pause, ScreenId::Help,
                                        ScreenId::GameOver};
 
@@ -216,14 +212,13 @@ void SoakRun::releaseFinger() {
 }
 
 ScreenId SoakRun::topScreen() const {
-    for (ScreenId id : kScreens)
-        if (topIs(id)) return id;
-    return ScreenId::Splash;
+    const std::vector<Scene*> scenes = Director::shared().getRunningScenes();
+    return scenes.empty() ? ScreenId::Splash : flow().screenOf(scenes.back()).value_or(ScreenId::Splash);
 }
 
 bool SoakRun::topIs(ScreenId id) const {
     const std::vector<Scene*> scenes = Director::shared().getRunningScenes();
-    return !scenes.empty() && flow().isScreen(id, scenes.back()->getChildByTag(kScreenTag));
+    return !scenes.empty() && flow().screenOf(scenes.back()) == id;
 }
 
 }  // namespace soak

@@ -48,6 +48,13 @@ BaseScene* screenLayerOf(const Scene* scene) {
     return scene ? dynamic_cast<BaseScene*>(scene->getChildByTag(kScreenTag)) : nullptr;
 }
 
+std::optional<ScreenId> ScreenFlowHandler::screenOf(const Scene* scene) const {
+    const platform::Node* layer = scene ? scene->getChildByTag(kScreenTag) : nullptr;
+    for (const auto& [id, factory] : mFactories)
+        if (isScreen(id, layer)) return id;
+    return std::nullopt;
+}
+
 void ScreenFlowHandler::registerScreen(ScreenId id, ScreenFactory factory) { mFactories[id] = std::move(factory); }
 
 bool ScreenFlowHandler::isScreen(ScreenId id, const platform::Node* layer) const {

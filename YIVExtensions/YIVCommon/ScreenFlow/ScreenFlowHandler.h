@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "YIVExtensions/YIVCommon/ScreenFlow/ScreenFactory.h"
@@ -48,6 +49,8 @@ public:
     void registerScreen(ScreenId id, ScreenFactory factory);
     // Whether `layer` is the layer of that screen (false when it is not registered).
     bool isScreen(ScreenId id, const platform::Node* layer) const;
+    // The registered screen whose layer the scene carries (its child with tag 1), if any.
+    std::optional<ScreenId> screenOf(const platform::Scene* scene) const;
     void setFocusCallback(FocusCallback callback) { mFocusCallback = std::move(callback); }
 
     bool SetSplashScreen();

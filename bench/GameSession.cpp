@@ -6,9 +6,7 @@
 #include "gameplay/CZukdax.h"
 #include "gameplay/Obstacle.h"
 #include "gameplay/Tract.h"
-#include "platform/io/FileUtils.h"
 #include "platform/scene/Director.h"
-#include "platform/scene/GLView.h"
 #include "platform/scene/Scene.h"
 
 namespace bench {
@@ -26,29 +24,11 @@ bool stepUntil(GameSession& session, Done done) {
 }
 }  // namespace
 
-GameSession::GameSession() : mTarget(SdlOffscreenTarget::create(kWidth, kHeight)) {
-    if (mTarget) mRenderer = std::make_unique<SdlRenderer>(mTarget->sdlRenderer(), GLView::shared());
-    mScope = std::make_unique<RunScope>(RunScope::Parts{.frameSize = {kWidth, kHeight},
-                                                        .renderer = mRenderer.get(),
-                                                        .assets = ZUKDAX_ASSETS,
-                                                        .clock = &mClock});
-    FileUtils::shared().setPopupNotify(false);
-    mApplication.isScreenOnAndUnlocked(true);
-}
-
-GameSession::~GameSession() {
-    // The flow keeps the scenes a pop-up covers; they go with the run, not at exit.
-    yiv::ScreenFlowHandler::sharedScreenFlowHandler()->reset();
-    mScope.reset();
-}
+GameSession::GameSession() : mGame({kWidth, kHeight}, ZUKDAX_ASSETS) {}
 
 bool GameSession::startRun(std::string& error) {
     srand48(1);
-    if (!mRenderer) {
-        error = "cannot make the offscreen picture";
-        return false;
-    }
-    if (!mScope->launch(mApplication, error)) return false;
+    if (!mGame.launch(error)) return false;
     if (!stepUntil(*this, [&] { return onTop(yiv::ScreenId::MainMenu); })) {
         error = "the main menu never showed";
         return false;
@@ -62,14 +42,7 @@ bool GameSession::startRun(std::string& error) {
     return true;
 }
 
-void GameSession::step(bool draw) {
-    Director& director = Director::shared();
-    const double interval = director.getAnimationInterval();
-    mClock.advanceSeconds(interval);
-    director.setRenderer(draw ? mRenderer.get() : nullptr);
-    director.stepFrame(static_cast<float>(interval));
-    director.setRenderer(mRenderer.get());
-}
+void GameSession::step(bool draw) { mGame.step(draw); }
 
 void GameSession::keepPoolFull() {
     CZukdax& game = world();

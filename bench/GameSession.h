@@ -4,12 +4,7 @@
 #include <string>
 
 #include "YIVExtensions/YIVCommon/ScreenFlow/ScreenId.h"
-#include "app/GameApplication.h"
-#include "platform/app/RunScope.h"
-#include "platform/backends/sdl/SdlOffscreenTarget.h"
-#include "platform/backends/sdl/SdlPlatform.h"
-#include "platform/backends/sdl/SdlRenderer.h"
-#include "platform/base/Clock.h"
+#include "hosts/headless/OffscreenGame.h"
 #include "platform/base/Log.h"
 
 class CZukdax;
@@ -39,7 +34,6 @@ public:
     static constexpr int kHeight = 480;
 
     GameSession();
-    ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
@@ -62,12 +56,7 @@ public:
 
 private:
     QuietLog mQuiet;
-    platform::FakeClock mClock;
-    platform::SdlPlatform mSdl;
-    std::unique_ptr<platform::SdlOffscreenTarget> mTarget;
-    std::unique_ptr<platform::SdlRenderer> mRenderer;
-    std::unique_ptr<platform::RunScope> mScope;
-    GameApplication mApplication;
+    headless::OffscreenGame mGame;
 };
 
 }  // namespace bench

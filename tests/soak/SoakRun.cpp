@@ -51,35 +51,19 @@ yiv::ScreenFlowHandler& flow() { return *yiv::ScreenFlowHandler::sharedScreenFlo
 
 }  // namespace
 
-SoakRun::SoakRun(unsigned seed) : mTarget(SdlOffscreenTarget::create(kWidth, kHeight)), mRandom(seed) {
+SoakRun::SoakRun(unsigned seed) : mGame({kWidth, kHeight}, ZUKDAX_ASSETS), mRandom(seed) {
     Log::setSink(&mLog);
-    if (mTarget) mRenderer = std::make_unique<SdlRenderer>(mTarget->sdlRenderer(), GLView::shared());
-    mScope = std::make_unique<RunScope>(RunScope::Parts{
-        .frameSize = {kWidth, kHeight}, .renderer = mRenderer.get(), .assets = ZUKDAX_ASSETS, .clock = &mClock});
-    FileUtils::shared().setPopupNotify(false);
-    mApplication.isScreenOnAndUnlocked(true);
     srand48(static_cast<long>(seed));
 }
 
-SoakRun::~SoakRun() {
-    flow().reset();
-    mScope.reset();
-    Log::setSink(nullptr);
-}
+SoakRun::~SoakRun() { Log::setSink(nullptr); }
 
-bool SoakRun::launch(std::string& error) {
-    if (!mRenderer) {
-        error = "cannot make the offscreen picture";
-        return false;
-    }
-    return mScope->launch(mApplication, error);
-}
+bool SoakRun::launch(std::string& error) { return mGame.launch(error); }
 
 void SoakRun::play(int frames, const std::vector<int>& languages, int returnsPerLanguage) {
     mLanguages = languages;
     mReturnsPerLanguage = returnsPerLanguage;
     Director& director = Director::shared();
-    const double interval = director.getAnimationInterval();
     for (int frame = 1; frame <= frames && !director.isEnded(); ++frame) {
         releaseFinger();
         const ScreenId top = topScreen();
@@ -97,8 +81,7 @@ void SoakRun::play(int frames, const std::vector<int>& languages, int returnsPer
         // The bot plays the runs once a game over has been seen in this language.
         deliver(top == ScreenId::GameWorld && seen(ScreenId::GameOver) ? mBot.inputsFor(frame) : mBot.release(frame));
         if (frame >= mNextAction) act(top, frame);
-        mClock.advanceSeconds(interval);
-        director.stepFrame(static_cast<float>(interval));
+        mGame.step();
     }
     releaseFinger();
     deliver(mBot.release(frames + 1));

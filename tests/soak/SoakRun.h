@@ -8,13 +8,8 @@
 #include <vector>
 
 #include "YIVExtensions/YIVCommon/ScreenFlow/ScreenId.h"
-#include "app/GameApplication.h"
 #include "hosts/headless/Bot.h"
-#include "platform/app/RunScope.h"
-#include "platform/backends/sdl/SdlOffscreenTarget.h"
-#include "platform/backends/sdl/SdlPlatform.h"
-#include "platform/backends/sdl/SdlRenderer.h"
-#include "platform/base/Clock.h"
+#include "hosts/headless/OffscreenGame.h"
 #include "platform/base/Log.h"
 
 namespace soak {
@@ -78,12 +73,7 @@ private:
     int pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(mRandom); }
 
     DroppedLog mLog;
-    platform::FakeClock mClock;
-    platform::SdlPlatform mSdl;
-    std::unique_ptr<platform::SdlOffscreenTarget> mTarget;
-    std::unique_ptr<platform::SdlRenderer> mRenderer;
-    std::unique_ptr<platform::RunScope> mScope;
-    GameApplication mApplication;
+    headless::OffscreenGame mGame;
     std::mt19937 mRandom;
     headless::Bot mBot{true};
 

@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   clang
   openjdk-17-jdk-headless openjdk-17-jre
-  python3 python3-pil python3-fonttools python3-cairo sox lame
+  python3 python3-pil python3-png python3-fonttools python3-cairo sox lame
   clang libclang-rt-14-dev
   xvfb xauth xdotool libx11-dev
 )

@@ -11,11 +11,13 @@ import tempfile
 from xml.sax.saxutils import escape
 
 sys.dont_write_bytecode = True  # no caches beside the sources
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "sheetpack"))
 
 import backgrounds
 import characters
 import effects
 import obstacles
+import pngfile
 import ui
 from draw import render
 from model import Art, Res
@@ -86,7 +88,7 @@ def write_set(res, root):
     for picture in art.pictures:
         target = root / res.folder / picture.path
         target.parent.mkdir(parents=True, exist_ok=True)
-        render(picture, res).write_to_png(str(target))
+        pngfile.save_cairo(render(picture, res), target)
     for anim in art.anims:
         missing = [f for f, _ in anim.frames if f not in names]
         if missing:

@@ -10,6 +10,7 @@ from fontTools.ttLib import TTFont
 from PIL import Image, ImageDraw, ImageFont, features
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "sheetpack"))
+import pngfile
 from shelf import pack
 
 PRINTABLE_ASCII = "".join(chr(code) for code in range(32, 127))
@@ -124,7 +125,7 @@ def main():
     page_path = args.output.with_suffix(".png")
     text = fnt_text(font, args, glyphs, places, (width, height), line_height, base, kernings(font, chars), page_path.name)
     try:
-        page.save(page_path, "PNG", optimize=False, compress_level=9)
+        pngfile.save(page, page_path)
         args.output.write_text(text, encoding="utf-8")
     except OSError as error:
         raise SystemExit(f"fontmake: cannot write {error.filename or page_path}: {error.strerror or error}")

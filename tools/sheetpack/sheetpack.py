@@ -9,6 +9,7 @@ from xml.sax.saxutils import escape
 
 from PIL import Image
 
+import pngfile
 from shelf import pack
 
 
@@ -83,7 +84,7 @@ def main():
 
     texture = args.sheet.with_suffix(".png")
     try:
-        sheet.save(texture, "PNG", optimize=False, compress_level=9)
+        pngfile.save(sheet, texture)
         args.sheet.write_text(plist_text(texture.name, frames, places), encoding="utf-8")
     except OSError as error:
         raise SystemExit(f"sheetpack: cannot write {error.filename or texture}: {error.strerror or error}")

@@ -250,5 +250,5 @@ def art(res):
                  ("k4vtitlepair", 8), (pair[2].name, 5), (pair[3].name, 4)], ENDLESS,
                 "the title pair hopping and waving, for a \"CCAnimation\" entry on the menu or loading screen")
     splash = Picture("Sprites/k4vsplash.png", 0, 0, _splash, pixels=(res.width, res.height),
-                     use="splash picture for a configured custom splash path")
+                     use="the splash screen's picture (01config.xml names it)")
     return Art(sheets=[world, title], anims=[loading, idle], pictures=[splash])

@@ -20,11 +20,13 @@ import tuning
 from playfield import SETS
 
 CONFIG = """<?xml version="1.0" encoding="UTF-8"?>
-<!-- The desktop build: splash and loading screen, no handset keys, no advertisements. -->
+<!-- The desktop build: the splash picture, then the loading screen; no handset keys, no
+     advertisements. The splash is one picture so that the first frame comes quickly. -->
 <config>
     <ads support="off"/>
     <splash support="on"/>
     <splash-timeout timeout="2"/>
+    <splash-path path="Sprites/k4vsplash.png"/>
     <handset support="off"/>
 </config>
 """

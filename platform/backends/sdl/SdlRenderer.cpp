@@ -28,6 +28,13 @@ float nearestPixel(float v) {
     return static_cast<float>(whole - static_cast<int>(static_cast<float>(whole) > t));
 }
 
+// A transparent pixel, when there is one, is usually among the first.
+bool everyPixelOpaque(const std::vector<std::uint8_t>& rgba) {
+    for (std::size_t alpha = 3; alpha < rgba.size(); alpha += 4)
+        if (rgba[alpha] != 255) return false;
+    return true;
+}
+
 }  // namespace
 
 // What a texture's backend slot holds: the SDL copies, none when the upload failed (so that
@@ -38,6 +45,10 @@ struct SdlRenderer::Upload {
     // Indexed by mirroring: the picture as it is, then mirrored left to right, upside down,
     // and both. Only the software renderer needs the mirrored ones, made on first use.
     std::array<SDL_Texture*, 4> sdl{};
+    // Every texel fully opaque: drawn at full opacity, the picture is copied, not blended,
+    // which looks the same and is several times faster in software.
+    bool opaque = false;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;  // what the copies are set to
 };
 
 // A quad's distinct corners (mirrored texture coordinates when asked), in sprite order
@@ -78,6 +89,7 @@ SdlRenderer::Upload* SdlRenderer::uploadFor(Texture& texture) {
     if (void* handle = texture.getBackendHandle(this)) return static_cast<Upload*>(handle);
     auto* upload = new Upload{this, &texture};
     upload->sdl[0] = makeTexture(texture, 0);
+    upload->opaque = everyPixelOpaque(texture.getPixels());
     if (!upload->sdl[0])
         Log::debug(kLogTag, "Cannot upload texture %s (%dx%d): %s",
                    texture.getPath().empty() ? "made in memory" : texture.getPath().c_str(), texture.getWidth(),
@@ -89,28 +101,51 @@ SdlRenderer::Upload* SdlRenderer::uploadFor(Texture& texture) {
 
 SDL_Texture* SdlRenderer::mirrored(Upload& upload, int mirroring) {
     SDL_Texture*& sdl = upload.sdl[static_cast<std::size_t>(mirroring)];
-    if (!sdl) sdl = makeTexture(*upload.texture, mirroring);
+    if (!sdl && (sdl = makeTexture(*upload.texture, mirroring))) SDL_SetTextureBlendMode(sdl, upload.blend);
     return sdl;
+}
+
+void SdlRenderer::setBlending(Upload& upload, bool colourOpaque) {
+    const SDL_BlendMode mode = upload.opaque && colourOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (mode == upload.blend) return;
+    upload.blend = mode;
+    for (SDL_Texture* sdl : upload.sdl)
+        if (sdl) SDL_SetTextureBlendMode(sdl, mode);
 }
 
 SDL_Texture* SdlRenderer::makeTexture(const Texture& texture, int mirroring) {
     const int width = texture.getWidth(), height = texture.getHeight();
-    SDL_Texture* sdl = SDL_CreateTexture(mRenderer, mFormat, SDL_TEXTUREACCESS_STATIC, width, height);
+    // A software texture is a picture in memory that can be written in place, which spares
+    // a picture-sized copy (the first frame of every screen waits on its uploads); elsewhere
+    // the pixels are converted aside and handed over.
+    SDL_Texture* sdl = SDL_CreateTexture(mRenderer, mFormat,
+                                         mSoftware ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width, height);
     if (!sdl) return nullptr;
-    const int pitch = width * 4;
-    mConverted.resize(static_cast<std::size_t>(pitch) * height);
+    void* target = nullptr;
+    int pitch = width * 4;
+    if (mSoftware) {
+        if (SDL_LockTexture(sdl, nullptr, &target, &pitch) != 0) {
+            SDL_DestroyTexture(sdl);
+            return nullptr;
+        }
+    } else {
+        mConverted.resize(static_cast<std::size_t>(pitch) * height);
+        target = mConverted.data();
+    }
     // The conversion keeps the alpha straight.
-    bool ok = SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, texture.getPixels().data(), pitch, mFormat,
-                                mConverted.data(), pitch) == 0;
-    auto* pixels = reinterpret_cast<Uint32*>(mConverted.data());
+    bool ok = SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, texture.getPixels().data(), width * 4, mFormat,
+                                target, pitch) == 0;
+    const int stride = pitch / 4;
+    auto row = [&](int y) { return static_cast<Uint32*>(target) + static_cast<std::ptrdiff_t>(y) * stride; };
     if (mirroring & software_quads::kMirrorLeftRight)
-        for (int y = 0; y < height; ++y) std::reverse(pixels + y * width, pixels + (y + 1) * width);
+        for (int y = 0; y < height; ++y) std::reverse(row(y), row(y) + width);
     if (mirroring & software_quads::kMirrorUpsideDown)
-        for (int y = 0; y < height / 2; ++y)
-            std::swap_ranges(pixels + y * width, pixels + (y + 1) * width, pixels + (height - 1 - y) * width);
-    ok = ok && SDL_UpdateTexture(sdl, nullptr, mConverted.data(), pitch) == 0 &&
-         SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND) == 0;
-    if (!ok) {
+        for (int y = 0; y < height / 2; ++y) std::swap_ranges(row(y), row(y) + width, row(height - 1 - y));
+    if (mSoftware)
+        SDL_UnlockTexture(sdl);
+    else
+        ok = ok && SDL_UpdateTexture(sdl, nullptr, target, pitch) == 0;
+    if (!ok || SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND) != 0) {
         SDL_DestroyTexture(sdl);
         return nullptr;
     }
@@ -195,8 +230,11 @@ void SdlRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertic
         mVertices[i] = SDL_Vertex{at, SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a}, SDL_FPoint{v.u, v.v}};
     }
     // Opaque colour alone looks the same unblended, and SDL's software renderer fills it
-    // several times faster that way. A textured draw blends as its texture says.
-    if (!sdl) SDL_SetRenderDrawBlendMode(mRenderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    // several times faster that way; so does an opaque texture at full opacity.
+    if (upload)
+        setBlending(*upload, opaque);
+    else
+        SDL_SetRenderDrawBlendMode(mRenderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (!mSoftware) {
         submit(sdl, mVertices, whole);
         return;

@@ -60,6 +60,7 @@ private:
     static void releaseUpload(void* handle);
     Upload* uploadFor(Texture& texture);
     SDL_Texture* mirrored(Upload& upload, int mirroring);
+    void setBlending(Upload& upload, bool colourOpaque);
     SDL_Texture* makeTexture(const Texture& texture, int mirroring);
     void submit(SDL_Texture* sdl, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
     void submitUnmirrored(Upload& upload, std::span<const int> indices);
@@ -80,7 +81,7 @@ private:
     std::vector<PixelRect> mClips;  // the viewport first; each already intersected with the one below
     std::unordered_set<Upload*> mLive;
     std::size_t mUploads = 0;
-    std::vector<unsigned char> mConverted;  // pixels in the output's format, for uploads
+    std::vector<unsigned char> mConverted;  // pixels in the output's format, for GPU uploads
     std::vector<SDL_Vertex> mVertices;      // the current draw's, in output pixels
     bool mDrawFailureLogged = false;
     SDL_Texture* mScratch = nullptr;  // a stretched quad's first step

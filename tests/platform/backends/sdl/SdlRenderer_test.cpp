@@ -170,6 +170,36 @@ TEST_F(SdlRendererTest, BlendsStraightAlphaAndTintsTextures) {
     EXPECT_TRUE(isColour(at(56, 56), kWhite)) << "transparent texels leave what was there";
 }
 
+TEST_F(SdlRendererTest, AnOpaqueTextureIsCopiedAtFullOpacityAndBlendedWhenFaded) {
+    show({64, 16});
+    std::vector<std::uint8_t> pixels;
+    for (int i = 0; i < 8 * 8; ++i) pixels.insert(pixels.end(), {255, 0, 0, 255});
+    RefPtr<Texture> texture = Texture::create(8, 8, std::move(pixels));
+    const Color4B faded{255, 255, 255, 128};
+    // Left to right, each 16 pixels wide: as it is, faded, mirrored, mirrored and faded (the
+    // mirrored copy is made while the texture is being copied).
+    auto draw = [&](float x, Color4B colour, bool mirrored) {
+        const float u0 = mirrored ? 1 : 0, u1 = 1 - u0;
+        const Vertex vertices[] = {{x, 0, colour, u0, 1}, {x + 16, 0, colour, u1, 1},
+                                   {x, 16, colour, u0, 0}, {x + 16, 16, colour, u1, 0}};
+        const int indices[] = {0, 1, 2, 2, 1, 3};
+        mRenderer->drawTriangles(texture.get(), vertices, indices);
+    };
+    mRenderer->beginFrame();
+    fill(Rect(0, 0, 64, 16), kWhite);
+    draw(0, kWhite, false);
+    draw(16, faded, false);
+    draw(32, kWhite, true);
+    draw(48, faded, true);
+    mRenderer->endFrame();
+
+    const Color4B pink{255, 127, 127, 255};
+    EXPECT_TRUE(isColour(at(8, 8), kRed));
+    EXPECT_TRUE(isColour(at(24, 8), pink, 1)) << "faded";
+    EXPECT_TRUE(isColour(at(40, 8), kRed)) << "mirrored";
+    EXPECT_TRUE(isColour(at(56, 8), pink, 1)) << "mirrored and faded";
+}
+
 TEST_F(SdlRendererTest, MirroredSpritesArePixelExactMirrorImages) {
     // 4 x 2 pixels, each of its own colour.
     std::vector<std::uint8_t> pixels;

@@ -1,8 +1,6 @@
 #include "platform/backends/sdl/SdlFontBackend.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 #include <strings.h>
 
 #include <algorithm>
@@ -10,7 +8,9 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/backends/sdl/FontconfigLibrary.h"
 #include "platform/backends/sdl/SdlSurfaceRgba.h"
+#include "platform/backends/sdl/SdlTtfLibrary.h"
 #include "platform/base/Log.h"
 #include "platform/io/FileUtils.h"
 
@@ -30,55 +30,65 @@ bool isFontFile(const std::string& name) {
 // The installed face for a family, or empty. fontconfig always proposes something; its
 // configuration binds a family's metric-compatible aliases strongly and generic fallbacks
 // weakly, so only a match among the strong names counts as found.
-std::string matchFamily(const std::string& family) {
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
+std::string matchFamily(const FontconfigLibrary& fc, const std::string& family) {
+    FcPattern* pattern = fc.PatternCreate();
+    fc.PatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    fc.ConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    fc.DefaultSubstitute(pattern);
 
     std::vector<std::string> accepted;
     FcValue value;
     FcValueBinding binding;
-    for (int i = 0; FcPatternGetWithBinding(pattern, FC_FAMILY, i, &value, &binding) == FcResultMatch; ++i)
+    for (int i = 0; fc.PatternGetWithBinding(pattern, FC_FAMILY, i, &value, &binding) == FcResultMatch; ++i)
         if (binding == FcValueBindingStrong && value.type == FcTypeString)
             accepted.emplace_back(reinterpret_cast<const char*>(value.u.s));
 
     std::string path;
     FcResult result;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = fc.FontMatch(nullptr, pattern, &result);
     if (match) {
         FcChar8* name = nullptr;
         bool familyOk = false;
-        for (int i = 0; !familyOk && FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i)
+        for (int i = 0; !familyOk && fc.PatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i)
             familyOk = std::any_of(accepted.begin(), accepted.end(), [&](const std::string& a) {
                 return strcasecmp(a.c_str(), reinterpret_cast<const char*>(name)) == 0;
             });
         FcChar8* file = nullptr;
-        if (familyOk && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
+        if (familyOk && fc.PatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
             path = reinterpret_cast<const char*>(file);
-        FcPatternDestroy(match);
+        fc.PatternDestroy(match);
     }
-    FcPatternDestroy(pattern);
+    fc.PatternDestroy(pattern);
     return path;
 }
 
 }  // namespace
 
 struct SdlFontBackend::OpenFont {
+    const SdlTtfLibrary& ttf;
     TTF_Font* font = nullptr;
     ~OpenFont() {
-        if (font) TTF_CloseFont(font);
+        if (font) ttf.CloseFont(font);
     }
 };
 
-SdlFontBackend::SdlFontBackend() {
-    mReady = TTF_Init() == 0;
-    if (!mReady) Log::debug(kLogTag, "Cannot start SDL_ttf: %s", TTF_GetError());
-}
+SdlFontBackend::SdlFontBackend() = default;
 
 SdlFontBackend::~SdlFontBackend() {
     mFonts.clear();
-    if (mReady) TTF_Quit();
+    if (mTtf) mTtf->Quit();
+}
+
+// SDL_ttf is opened and started with the first text, not with the backend.
+const SdlTtfLibrary* SdlFontBackend::ttf() {
+    if (mTtfTried) return mTtf;
+    mTtfTried = true;
+    const SdlTtfLibrary* library = SdlTtfLibrary::get();
+    if (library && library->Init() != 0)
+        Log::debug(kLogTag, "Cannot start SDL_ttf: %s", SDL_GetError());
+    else
+        mTtf = library;
+    return mTtf;
 }
 
 std::string SdlFontBackend::facePath(const std::string& family) {
@@ -89,8 +99,8 @@ std::string SdlFontBackend::facePath(const std::string& family) {
     if (isFontFile(family)) {
         FileUtils& files = FileUtils::shared();
         if (files.isFileExist(family)) path = files.fullPathForFilename(family);
-    } else if (FcInit()) {
-        path = matchFamily(family);
+    } else if (const FontconfigLibrary* fc = FontconfigLibrary::get(); fc && fc->Init()) {
+        path = matchFamily(*fc, family);
     }
     if (path.empty()) Log::debug(kLogTag, "No font face found for \"%s\"", family.c_str());
     mPaths[family] = path;
@@ -98,7 +108,8 @@ std::string SdlFontBackend::facePath(const std::string& family) {
 }
 
 SdlFontBackend::OpenFont* SdlFontBackend::font(const std::string& family, float size) {
-    if (!mReady) return nullptr;
+    const SdlTtfLibrary* library = ttf();
+    if (!library) return nullptr;
     std::string path = facePath(family);
     if (path.empty()) return nullptr;
     int pixels = std::max(1, static_cast<int>(std::lround(size)));
@@ -106,10 +117,10 @@ SdlFontBackend::OpenFont* SdlFontBackend::font(const std::string& family, float 
     auto open = mFonts.find(key);
     if (open != mFonts.end()) return open->second.get();
 
-    auto entry = std::make_unique<OpenFont>();
-    entry->font = TTF_OpenFont(path.c_str(), pixels);
+    auto entry = std::make_unique<OpenFont>(*library);
+    entry->font = library->OpenFont(path.c_str(), pixels);
     if (!entry->font) {
-        Log::debug(kLogTag, "Cannot open font \"%s\": %s", path.c_str(), TTF_GetError());
+        Log::debug(kLogTag, "Cannot open font \"%s\": %s", path.c_str(), SDL_GetError());
         mPaths[family].clear();
         return nullptr;
     }
@@ -120,13 +131,13 @@ bool SdlFontBackend::hasFace(const std::string& family, float size) { return fon
 
 float SdlFontBackend::lineHeight(const std::string& family, float size) {
     OpenFont* f = font(family, size);
-    return f ? static_cast<float>(TTF_FontHeight(f->font)) : 0;
+    return f ? static_cast<float>(f->ttf.FontHeight(f->font)) : 0;
 }
 
 float SdlFontBackend::measure(const std::string& family, float size, const std::string& line) {
     OpenFont* f = font(family, size);
     int width = 0, height = 0;
-    if (!f || line.empty() || TTF_SizeUTF8(f->font, line.c_str(), &width, &height) != 0) return 0;
+    if (!f || line.empty() || f->ttf.SizeUTF8(f->font, line.c_str(), &width, &height) != 0) return 0;
     return static_cast<float>(width);
 }
 
@@ -134,7 +145,7 @@ FontMetrics::Bitmap SdlFontBackend::rasterise(const std::string& family, float s
     Bitmap out;
     OpenFont* f = font(family, size);
     if (!f || line.empty()) return out;
-    SDL_Surface* drawn = TTF_RenderUTF8_Blended(f->font, line.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* drawn = f->ttf.RenderUTF8_Blended(f->font, line.c_str(), SDL_Color{255, 255, 255, 255});
     takeSurfaceRgba(drawn, out.width, out.height, out.rgba);
     return out;
 }

@@ -9,10 +9,13 @@
 
 namespace platform {
 
-// System fonts through SDL2_ttf. A family name is looked up with fontconfig and accepted
-// only when the match is that family or one of its metric-compatible aliases ("Arial"
-// finds Liberation Sans), never an unrelated fallback; a name ending in ".ttf" or ".otf"
-// is a font file read through the file utilities. Faces stay open while the backend lives.
+struct SdlTtfLibrary;
+
+// System fonts through SDL2_ttf, opened with the first text. A family name is looked up
+// with fontconfig and accepted only when the match is that family or one of its
+// metric-compatible aliases ("Arial" finds Liberation Sans), never an unrelated fallback;
+// a name ending in ".ttf" or ".otf" is a font file read through the file utilities. Faces
+// stay open while the backend lives.
 class SdlFontBackend : public FontMetrics {
 public:
     SdlFontBackend();
@@ -31,8 +34,10 @@ public:
 private:
     struct OpenFont;
     OpenFont* font(const std::string& family, float size);
+    const SdlTtfLibrary* ttf();
 
-    bool mReady = false;
+    const SdlTtfLibrary* mTtf = nullptr;  // opened and started
+    bool mTtfTried = false;
     std::map<std::string, std::string> mPaths;                                // family -> file, empty when not found
     std::map<std::pair<std::string, int>, std::unique_ptr<OpenFont>> mFonts;  // (file, pixel size)
 };

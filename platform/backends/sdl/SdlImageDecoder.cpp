@@ -1,8 +1,8 @@
 #include "platform/backends/sdl/SdlImageDecoder.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
 
+#include "platform/backends/sdl/DynamicLibrary.h"
 #include "platform/backends/sdl/PngCodec.h"
 #include "platform/backends/sdl/SdlSurfaceRgba.h"
 #include "platform/base/Log.h"
@@ -17,10 +17,11 @@ using LoadFunction = SDL_Surface* (*)(SDL_RWops*, int);
 // cannot be opened. The library stays open for the process.
 LoadFunction sdlImageLoad() {
     static const LoadFunction load = [] {
-        void* library = dlopen("libSDL2_image-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-        void* symbol = library ? dlsym(library, "IMG_Load_RW") : nullptr;
-        if (!symbol) Log::debug(kLogTag, "Cannot open SDL2_image: %s", dlerror());
-        return reinterpret_cast<LoadFunction>(symbol);
+        DynamicLibrary library("libSDL2_image-2.0.so.0");
+        LoadFunction function = nullptr;
+        library.find(function, "IMG_Load_RW");
+        if (!library.complete()) Log::debug(kLogTag, "Cannot open SDL2_image: %s", library.problem().c_str());
+        return function;
     }();
     return load;
 }

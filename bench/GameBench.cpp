@@ -27,7 +27,7 @@ using Stopwatch = std::chrono::steady_clock;
 constexpr double kBudgetMs = 1000.0 / 60;
 constexpr int kFrameRounds = 15;
 constexpr int kFramesPerRound = 120;
-constexpr int kLaunchRounds = 31;
+constexpr int kLaunchRounds = 101;
 constexpr int kFramesPerMinute = 60 * 60;
 
 double median(std::vector<double> values) {

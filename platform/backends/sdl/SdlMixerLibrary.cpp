@@ -1,48 +1,35 @@
 #include "platform/backends/sdl/SdlMixerLibrary.h"
 
-#include <optional>
-
 #include "platform/backends/sdl/DynamicLibrary.h"
-#include "platform/base/Log.h"
 
 namespace platform {
-namespace {
-
-std::optional<SdlMixerLibrary> open() {
-    DynamicLibrary library("libSDL2_mixer-2.0.so.0");
-    SdlMixerLibrary mixer{};
-    library.find(mixer.Init, "Mix_Init");
-    library.find(mixer.Quit, "Mix_Quit");
-    library.find(mixer.OpenAudio, "Mix_OpenAudio");
-    library.find(mixer.CloseAudio, "Mix_CloseAudio");
-    library.find(mixer.AllocateChannels, "Mix_AllocateChannels");
-    library.find(mixer.LoadMUS, "Mix_LoadMUS");
-    library.find(mixer.FreeMusic, "Mix_FreeMusic");
-    library.find(mixer.PlayMusic, "Mix_PlayMusic");
-    library.find(mixer.HaltMusic, "Mix_HaltMusic");
-    library.find(mixer.PauseMusic, "Mix_PauseMusic");
-    library.find(mixer.ResumeMusic, "Mix_ResumeMusic");
-    library.find(mixer.PlayingMusic, "Mix_PlayingMusic");
-    library.find(mixer.PausedMusic, "Mix_PausedMusic");
-    library.find(mixer.VolumeMusic, "Mix_VolumeMusic");
-    library.find(mixer.LoadWAV_RW, "Mix_LoadWAV_RW");
-    library.find(mixer.FreeChunk, "Mix_FreeChunk");
-    library.find(mixer.PlayChannel, "Mix_PlayChannel");
-    library.find(mixer.Pause, "Mix_Pause");
-    library.find(mixer.Resume, "Mix_Resume");
-    library.find(mixer.HaltChannel, "Mix_HaltChannel");
-    library.find(mixer.Volume, "Mix_Volume");
-    if (!library.complete()) {
-        Log::debug("SdlAudioEngine", "Cannot open SDL2_mixer, playing without sound: %s", library.problem().c_str());
-        return std::nullopt;
-    }
-    return mixer;
-}
-
-}  // namespace
 
 const SdlMixerLibrary* SdlMixerLibrary::get() {
-    static const std::optional<SdlMixerLibrary> mixer = open();
+    static const std::optional<SdlMixerLibrary> mixer = DynamicLibrary::functions<SdlMixerLibrary>(
+        "libSDL2_mixer-2.0.so.0", "SdlAudioEngine", "playing without sound",
+        [](DynamicLibrary& library, SdlMixerLibrary& mixer) {
+            library.find(mixer.Init, "Mix_Init");
+            library.find(mixer.Quit, "Mix_Quit");
+            library.find(mixer.OpenAudio, "Mix_OpenAudio");
+            library.find(mixer.CloseAudio, "Mix_CloseAudio");
+            library.find(mixer.AllocateChannels, "Mix_AllocateChannels");
+            library.find(mixer.LoadMUS, "Mix_LoadMUS");
+            library.find(mixer.FreeMusic, "Mix_FreeMusic");
+            library.find(mixer.PlayMusic, "Mix_PlayMusic");
+            library.find(mixer.HaltMusic, "Mix_HaltMusic");
+            library.find(mixer.PauseMusic, "Mix_PauseMusic");
+            library.find(mixer.ResumeMusic, "Mix_ResumeMusic");
+            library.find(mixer.PlayingMusic, "Mix_PlayingMusic");
+            library.find(mixer.PausedMusic, "Mix_PausedMusic");
+            library.find(mixer.VolumeMusic, "Mix_VolumeMusic");
+            library.find(mixer.LoadWAV_RW, "Mix_LoadWAV_RW");
+            library.find(mixer.FreeChunk, "Mix_FreeChunk");
+            library.find(mixer.PlayChannel, "Mix_PlayChannel");
+            library.find(mixer.Pause, "Mix_Pause");
+            library.find(mixer.Resume, "Mix_Resume");
+            library.find(mixer.HaltChannel, "Mix_HaltChannel");
+            library.find(mixer.Volume, "Mix_Volume");
+        });
     return mixer ? &*mixer : nullptr;
 }
 

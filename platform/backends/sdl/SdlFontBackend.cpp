@@ -65,11 +65,15 @@ std::string matchFamily(const FontconfigLibrary& fc, const std::string& family) 
 }  // namespace
 
 struct SdlFontBackend::OpenFont {
-    const SdlTtfLibrary& ttf;
-    TTF_Font* font = nullptr;
+    explicit OpenFont(const SdlTtfLibrary& library) : ttf(library) {}
+    OpenFont(const OpenFont&) = delete;
+    OpenFont& operator=(const OpenFont&) = delete;
     ~OpenFont() {
         if (font) ttf.CloseFont(font);
     }
+
+    const SdlTtfLibrary& ttf;
+    TTF_Font* font = nullptr;
 };
 
 SdlFontBackend::SdlFontBackend() = default;

@@ -364,9 +364,11 @@ void SdlRenderer::drawStretched(SDL_Texture* sdl, QuadCorners& corners, const SD
     }
     SDL_Texture* output = SDL_GetRenderTarget(mRenderer);
     SDL_SetRenderTarget(mRenderer, mScratch);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(sdl, &blend);
     SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_NONE);
     submit(sdl, std::span(corners.vertices.data(), corners.used), corners.indices);
-    SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(sdl, blend);
     SDL_SetRenderTarget(mRenderer, output);
     applyClip();
     SDL_SetTextureColorMod(mScratch, colour.r, colour.g, colour.b);

@@ -5,7 +5,6 @@
 #include "platform/backends/sdl/DynamicLibrary.h"
 #include "platform/backends/sdl/PngCodec.h"
 #include "platform/backends/sdl/SdlSurfaceRgba.h"
-#include "platform/base/Log.h"
 
 namespace platform {
 namespace {
@@ -16,13 +15,12 @@ using LoadFunction = SDL_Surface* (*)(SDL_RWops*, int);
 // SDL2_image's IMG_Load_RW, from the library opened on the first call; nullptr when it
 // cannot be opened. The library stays open for the process.
 LoadFunction sdlImageLoad() {
-    static const LoadFunction load = [] {
-        DynamicLibrary library("libSDL2_image-2.0.so.0");
-        LoadFunction function = nullptr;
-        library.find(function, "IMG_Load_RW");
-        if (!library.complete()) Log::debug(kLogTag, "Cannot open SDL2_image: %s", library.problem().c_str());
-        return function;
-    }();
+    static const LoadFunction load =
+        DynamicLibrary::functions<LoadFunction>("libSDL2_image-2.0.so.0", kLogTag, "reading PNG pictures only",
+                                                [](DynamicLibrary& library, LoadFunction& function) {
+                                                    library.find(function, "IMG_Load_RW");
+                                                })
+            .value_or(nullptr);
     return load;
 }
 

@@ -13,7 +13,8 @@ namespace activity_natives {
 void setDeviceLanguage(int index);
 
 // The surface was created: the first time, the frame size is set and the application is
-// made and launched; later, the GL state is restored and "event_come_to_foreground" posted.
+// made and launched; later, the view takes the new size (the design resolution fitted to it
+// as at launch), the GL state is restored and "event_come_to_foreground" posted.
 void nativeInit(int width, int height);
 
 void OnWindowsFocusChanged();

@@ -60,8 +60,8 @@ JNIEXPORT void JNICALL Java_net_zukdax_platform_PlatformGlue_nativeInit(JNIEnv*,
     JniSurface::shared().surfaceCreated(width, height);
 }
 
-JNIEXPORT void JNICALL Java_net_zukdax_platform_PlatformGlue_nativeRender(JNIEnv*, jclass) {
-    JniSurface::shared().render();
+JNIEXPORT jboolean JNICALL Java_net_zukdax_platform_PlatformGlue_nativeRender(JNIEnv*, jclass) {
+    return JniSurface::shared().render() ? JNI_TRUE : JNI_FALSE;
 }
 
 JNIEXPORT jboolean JNICALL Java_net_zukdax_platform_PlatformGlue_nativeReadPixels(JNIEnv* env, jclass,

@@ -59,13 +59,14 @@ void JniSurface::surfaceCreated(int width, int height) {
     activity_natives::nativeInit(width, height);
 }
 
-void JniSurface::render() {
+bool JniSurface::render() {
     using Clock = std::chrono::steady_clock;
     Clock::time_point now = Clock::now();
     double dt = Director::shared().getAnimationInterval();
     if (mLastFrame) dt = std::clamp(std::chrono::duration<double>(now - *mLastFrame).count(), 0.0, kLongestFrame);
     mLastFrame = now;
     Director::shared().stepFrame(static_cast<float>(dt));
+    return !Director::shared().isEnded();
 }
 
 bool JniSurface::readPixels(JNIEnv* env, jintArray pixels) const {

@@ -32,7 +32,9 @@ public:
     void setup(const std::string& assetRoot, int languageIndex);
     // (Re)makes the offscreen picture at this size, then the application's surface step.
     void surfaceCreated(int width, int height);
-    void render();
+    // One frame; false once the application has ended (the director's end), when the
+    // Java side closes its window and the process exits.
+    bool render();
     // The last frame as ARGB into `pixels`, top row first; false when there is none or the
     // array is too small.
     bool readPixels(JNIEnv* env, jintArray pixels) const;

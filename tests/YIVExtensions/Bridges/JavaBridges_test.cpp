@@ -154,14 +154,16 @@ TEST_F(JavaBridgesTest, AThrowingJavaMethodIsLoggedAndSurvived) {
     EXPECT_EQ(startup.getIntData("kept", 99), 99) << "a throwing getInt answers the default";
     EXPECT_TRUE(mLog.contains("Java exception in getInt: the call failed"));
 
+}
+
+TEST_F(JavaBridgesTest, AnUnwritableDataFolderKeepsTheValueForTheRunAndThrowsNothing) {
     const std::string blocker = support::tempPath("blocker");
     std::ofstream(blocker) << "a file where the data folder should be";
     callRecorder("useDataDir", "(Ljava/lang/String;)V", blocker);
-    mLog.clear();
-    startup.setIntData("lost", 1);
-    ASSERT_FALSE(mLog.lines().empty());
-    EXPECT_EQ(mLog.lines().back().tag, "libYivAndroidJniHelper");
-    EXPECT_EQ(mLog.lines().back().text, "Java exception in setInt: the call failed");
+    StartupBridge& startup = *StartupBridge::startupEngine();
+    startup.setIntData("kept in memory", 5);
+    EXPECT_FALSE(mLog.contains("Java exception in setInt: the call failed"));
+    EXPECT_EQ(startup.getIntData("kept in memory", 0), 5);
     std::filesystem::remove(blocker);
 }
 

@@ -30,12 +30,12 @@ public final class GameActivity {
 
     public static void setInt(String key, int value) {
         Calls.record("setInt", key, value);
-        StoredIntegers.set(key, value);
+        StoredIntegers.shared().set(key, value);
     }
 
     public static int getInt(String key, int defaultValue) {
         Calls.record("getInt", key, defaultValue);
-        return StoredIntegers.get(key, defaultValue);
+        return StoredIntegers.shared().get(key, defaultValue);
     }
 
     public static void main(String[] args) {

@@ -15,6 +15,7 @@ import java.awt.event.WindowAdapter;
 import java.awt.event.WindowEvent;
 import java.awt.image.BufferedImage;
 import java.io.IOException;
+import java.lang.reflect.InvocationTargetException;
 import java.util.HashSet;
 import java.util.Set;
 import javax.swing.JEditorPane;
@@ -44,6 +45,7 @@ final class GameWindow extends JPanel implements YivWebView.Surface {
     private final Set<Integer> keysDown = new HashSet<>();
     private final JLayeredPane layers = new JLayeredPane();
     private JScrollPane help;
+    private volatile JFrame window;
     private volatile boolean running = true;
 
     private GameWindow(int width, int height) {
@@ -63,7 +65,7 @@ final class GameWindow extends JPanel implements YivWebView.Surface {
     }
 
     private void showWindow() {
-        JFrame window = new JFrame("Zuk & Dax");
+        window = new JFrame("Zuk & Dax");
         window.setDefaultCloseOperation(JFrame.DISPOSE_ON_CLOSE);
         layers.setPreferredSize(new Dimension(frameWidth, frameHeight));
         setBounds(0, 0, frameWidth, frameHeight);
@@ -135,13 +137,17 @@ final class GameWindow extends JPanel implements YivWebView.Surface {
         }
     }
 
-    /** The GL thread: surface creation, then queued work and one frame every 1/60 s. */
+    /**
+     * The GL thread: surface creation, then queued work and one frame every 1/60 s, until the
+     * window is closed or the game ends the application; then the window goes and the
+     * process ends with status 0, as the activity finishes.
+     */
     private void glLoop() {
         PlatformGlue.nativeInit(frameWidth, frameHeight);
         long next = System.nanoTime();
         while (running) {
             PlatformGlue.runQueuedEvents();
-            PlatformGlue.nativeRender();
+            if (!PlatformGlue.nativeRender()) break;
             if (PlatformGlue.nativeReadPixels(pixels)) {
                 synchronized (frame) {
                     frame.setRGB(0, 0, frameWidth, frameHeight, pixels, 0, frameWidth);
@@ -153,7 +159,20 @@ final class GameWindow extends JPanel implements YivWebView.Surface {
             if (wait > 0) sleep(wait);
             else next = System.nanoTime();
         }
+        closeWindow();
         System.exit(0);
+    }
+
+    private void closeWindow() {
+        try {
+            SwingUtilities.invokeAndWait(() -> {
+                if (window != null) window.dispose();
+            });
+        } catch (InterruptedException e) {
+            Thread.currentThread().interrupt();
+        } catch (InvocationTargetException e) {
+            System.err.println("zukdax: the window could not be closed: " + e.getCause());
+        }
     }
 
     private static void sleep(long nanos) {

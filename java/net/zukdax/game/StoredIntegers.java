@@ -3,7 +3,6 @@ package net.zukdax.game;
 import java.io.IOException;
 import java.io.InputStream;
 import java.io.OutputStream;
-import java.io.UncheckedIOException;
 import java.nio.file.AtomicMoveNotSupportedException;
 import java.nio.file.Files;
 import java.nio.file.Path;
@@ -12,17 +11,33 @@ import java.nio.file.StandardCopyOption;
 import java.util.Properties;
 
 /**
- * Integers kept between runs in one properties file: in the folder named by the property
- * "zukdax.dataDir", else $XDG_DATA_HOME/zukdax, else ~/.local/share/zukdax. Every change
- * rewrites the whole file through a temporary one moved over it, so a crash never leaves
- * half a file. A file that cannot be read counts as empty.
+ * Integers kept between runs in one properties file, read when first needed and written
+ * whole after every change through a temporary file moved over it, so a crash never leaves
+ * half a file. A file that cannot be read counts as empty; one that cannot be written is
+ * logged and the values stay in memory for the run: the library never hears of it.
  */
 final class StoredIntegers {
     private static final String FILE = "stored-integers.properties";
+    private static StoredIntegers shared;
 
-    private StoredIntegers() {}
+    private final Path file;
+    private Properties values;
 
-    static Path file() {
+    StoredIntegers(Path file) {
+        this.file = file;
+    }
+
+    /**
+     * The activity's store: in the folder named by the property "zukdax.dataDir", else
+     * $XDG_DATA_HOME/zukdax, else ~/.local/share/zukdax; a new one when that folder changes.
+     */
+    static synchronized StoredIntegers shared() {
+        Path file = defaultFile();
+        if (shared == null || !shared.file.equals(file)) shared = new StoredIntegers(file);
+        return shared;
+    }
+
+    private static Path defaultFile() {
         String folder = System.getProperty("zukdax.dataDir");
         if (folder == null || folder.isEmpty()) {
             String dataHome = System.getenv("XDG_DATA_HOME");
@@ -33,8 +48,8 @@ final class StoredIntegers {
         return Paths.get(folder).resolve(FILE);
     }
 
-    static synchronized int get(String key, int defaultValue) {
-        String value = read().getProperty(key);
+    synchronized int get(String key, int defaultValue) {
+        String value = values().getProperty(key);
         if (value == null) return defaultValue;
         try {
             return Integer.parseInt(value.trim());
@@ -43,34 +58,38 @@ final class StoredIntegers {
         }
     }
 
-    /** Throws UncheckedIOException when the value cannot be written. */
-    static synchronized void set(String key, int value) {
-        Properties values = read();
-        values.setProperty(key, Integer.toString(value));
-        Path file = file();
+    synchronized void set(String key, int value) {
+        values().setProperty(key, Integer.toString(value));
         try {
-            Files.createDirectories(file.getParent());
-            Path temporary = file.resolveSibling(FILE + ".tmp");
-            try (OutputStream out = Files.newOutputStream(temporary)) {
-                values.store(out, "Zuk & Dax stored integers");
-            }
-            try {
-                Files.move(temporary, file, StandardCopyOption.REPLACE_EXISTING, StandardCopyOption.ATOMIC_MOVE);
-            } catch (AtomicMoveNotSupportedException e) {
-                Files.move(temporary, file, StandardCopyOption.REPLACE_EXISTING);
-            }
-        } catch (IOException e) {
-            throw new UncheckedIOException("cannot store " + key + " in " + file, e);
+            write();
+        } catch (IOException | RuntimeException e) {
+            System.err.println("zukdax: cannot store " + key + " in " + file + " (" + e
+                               + "): stored integers last for this run only");
         }
     }
 
-    private static Properties read() {
-        Properties values = new Properties();
-        try (InputStream in = Files.newInputStream(file())) {
+    private Properties values() {
+        if (values != null) return values;
+        values = new Properties();
+        try (InputStream in = Files.newInputStream(file)) {
             values.load(in);
         } catch (IOException | IllegalArgumentException e) {
             values.clear();
         }
         return values;
+    }
+
+    private void write() throws IOException {
+        Path target = file.toAbsolutePath();
+        Files.createDirectories(target.getParent());
+        Path temporary = target.resolveSibling(target.getFileName() + ".tmp");
+        try (OutputStream out = Files.newOutputStream(temporary)) {
+            values.store(out, "Zuk & Dax stored integers");
+        }
+        try {
+            Files.move(temporary, target, StandardCopyOption.REPLACE_EXISTING, StandardCopyOption.ATOMIC_MOVE);
+        } catch (AtomicMoveNotSupportedException e) {
+            Files.move(temporary, target, StandardCopyOption.REPLACE_EXISTING);
+        }
     }
 }

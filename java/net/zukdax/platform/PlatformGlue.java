@@ -1,5 +1,6 @@
 package net.zukdax.platform;
 
+import java.nio.file.Paths;
 import java.util.concurrent.ConcurrentLinkedQueue;
 
 /**
@@ -13,10 +14,13 @@ public final class PlatformGlue {
 
     private PlatformGlue() {}
 
-    /** Loads libzukdax: from the path in the property "zukdax.library", else by name. */
+    /**
+     * Loads libzukdax: from the path in the property "zukdax.library" (a relative one is taken
+     * from the working folder), else by name.
+     */
     public static void loadLibrary() {
         String path = System.getProperty("zukdax.library");
-        if (path != null && !path.isEmpty()) System.load(path);
+        if (path != null && !path.isEmpty()) System.load(Paths.get(path).toAbsolutePath().toString());
         else System.loadLibrary("zukdax");
     }
 
@@ -24,8 +28,11 @@ public final class PlatformGlue {
     public static native void nativeSetup(String assetRoot, int languageIndex);
     /** The drawing surface was created with this size, in pixels. */
     public static native void nativeInit(int width, int height);
-    /** One frame: the game steps by the time since the last frame and draws offscreen. */
-    public static native void nativeRender();
+    /**
+     * One frame: the game steps by the time since the last frame and draws offscreen. False
+     * once the game has ended the application: the activity then finishes.
+     */
+    public static native boolean nativeRender();
     /** Copies the last frame into {@code argb} (width times height, top row first). */
     public static native boolean nativeReadPixels(int[] argb);
     public static native void nativeTouchesBegin(int id, float x, float y);

@@ -1,48 +1,44 @@
 package net.zukdax.game;
 
 import java.awt.event.KeyEvent;
-import java.util.ArrayList;
+import java.io.ByteArrayOutputStream;
+import java.io.IOException;
+import java.io.PrintStream;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.nio.file.Paths;
 import java.util.List;
-import java.util.logging.Handler;
-import java.util.logging.Level;
-import java.util.logging.LogRecord;
-import java.util.logging.Logger;
+import java.util.stream.Collectors;
 import net.zukdax.platform.PlatformGlue;
+
+import static net.zukdax.game.Checks.check;
 
 /**
  * A real Java VM loads libzukdax.so and drives it through the glue as the activity does,
  * with no display: natives sent before the application exists are survived, the launch
  * reaches the Java side in order (asset folders, then the advertisement SDK the chosen
  * resource set's configuration asks for, then the start-up data), frames are drawn and
- * read back, a second surface does not launch again, stored integers come back, and the
+ * read back, a second surface does not launch again, stored integers come back (and stay in
+ * memory for the run, with one line said, when their folder cannot be written), and the
  * window's keys, device languages and help addresses are translated as the library expects.
  * Arguments: the asset root. Exit status 0 when every check holds.
  */
 public final class JvmLaunchTest {
-    private static final List<String> calls = new ArrayList<>();
-    private static int failures;
-
-    public static void main(String[] args) {
-        Logger log = Logger.getLogger("net.zukdax.calls");
-        log.setLevel(Level.FINE);
-        log.setUseParentHandlers(false);
-        log.addHandler(new Handler() {
-            @Override public void publish(LogRecord record) { synchronized (calls) { calls.add(record.getMessage()); } }
-            @Override public void flush() {}
-            @Override public void close() {}
-        });
-
+    public static void main(String[] args) throws IOException {
+        RecordedCalls.install();
+        String dataDir = System.getProperty("zukdax.dataDir");
         PlatformGlue.loadLibrary();
         GameActivity.isScreenOnAndUnlocked(true);
         GameActivity.OnWindowsFocusChanged();
         GameActivity.SetHandsetEnabled(true);
         YivWebView.OnHelpInitialized();
-        check("natives before the application reach no Java", takeCalls(), List.of());
+        check("natives before the application reach no Java", RecordedCalls.take(), List.of());
 
         YIVUtil.setAssetRoot(args[0]);
         PlatformGlue.nativeSetup(args[0], 0);
         PlatformGlue.nativeInit(800, 480);
-        check("the launch calls Java in order", takeCalls(),
+        check("the launch calls Java in order", RecordedCalls.take(),
               List.of("initYivUtilsJni", "initAdsJni 1", "GetConfigurationDataJni"));
 
         int[] frame = new int[800 * 480];
@@ -61,11 +57,14 @@ public final class JvmLaunchTest {
         PlatformGlue.nativeKeyUp(19);
         PlatformGlue.nativeRender();
         PlatformGlue.nativeInit(800, 480);
-        check("a second surface launches nothing again", takeCalls(), List.of());
+        check("a second surface launches nothing again", RecordedCalls.take(), List.of());
 
         GameActivity.setInt("best distance", 1234);
         check("getInt returns what setInt stored", GameActivity.getInt("best distance", 0), 1234);
         check("getInt of an unknown key returns the default", GameActivity.getInt("never set", 77), 77);
+        check("stored integers outlive the run",
+              new StoredIntegers(Paths.get(dataDir, "stored-integers.properties")).get("best distance", 0), 1234);
+        checkUnwritableStore();
 
         int[][] keys = {{KeyEvent.VK_UP, 19}, {KeyEvent.VK_DOWN, 20}, {KeyEvent.VK_LEFT, 21}, {KeyEvent.VK_RIGHT, 22},
                         {KeyEvent.VK_ENTER, 51}, {KeyEvent.VK_SPACE, 99}, {KeyEvent.VK_P, 104}, {KeyEvent.VK_PAUSE, 105},
@@ -77,30 +76,27 @@ public final class JvmLaunchTest {
                                           PlatformGlue.languageIndex("ja")), List.of(0, 6, 7));
         check("help pages open from the asset tree",
               YivWebView.desktopAddress("file:///android_asset/Resource800x480/help.html"),
-              java.nio.file.Paths.get(args[0], "Resource800x480", "help.html").toUri().toString());
+              Paths.get(args[0], "Resource800x480", "help.html").toUri().toString());
 
-        if (failures > 0) {
-            System.err.println(failures + " check(s) failed");
-            System.exit(1);
-        }
-        System.out.println("JVM launch checks passed");
+        Checks.finish("JVM launch checks passed");
     }
 
-    private static List<String> takeCalls() {
-        synchronized (calls) {
-            List<String> taken = new ArrayList<>(calls);
-            taken.removeIf(call -> call.startsWith("setInt") || call.startsWith("getInt"));
-            calls.clear();
-            return taken;
+    /** A data folder that cannot be made: the value lasts for the run, one line says so. */
+    private static void checkUnwritableStore() throws IOException {
+        Path blocker = Files.createTempFile("zukdax", ".blocker");
+        System.setProperty("zukdax.dataDir", blocker.resolve("data").toString());
+        ByteArrayOutputStream said = new ByteArrayOutputStream();
+        PrintStream err = System.err;
+        System.setErr(new PrintStream(said, true, StandardCharsets.UTF_8));
+        try {
+            GameActivity.setInt("unwritable", 42);
+        } finally {
+            System.setErr(err);
         }
-    }
-
-    private static void check(String what, Object actual, Object expected) {
-        if (expected.equals(actual)) {
-            System.out.println("ok: " + what);
-        } else {
-            ++failures;
-            System.out.println("FAILED: " + what + ": expected " + expected + ", got " + actual);
-        }
+        check("an unwritable store keeps the value for the run", GameActivity.getInt("unwritable", 0), 42);
+        List<String> lines = said.toString(StandardCharsets.UTF_8).lines().collect(Collectors.toList());
+        check("an unwritable store says so in one line", lines.size() == 1 && lines.get(0).contains(blocker.toString()),
+              true);
+        Files.delete(blocker);
     }
 }

@@ -5,7 +5,6 @@ import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.Paths;
-import java.util.Comparator;
 import java.util.List;
 import java.util.stream.Collectors;
 import java.util.stream.Stream;
@@ -56,7 +55,7 @@ public final class JvmGameTest {
             check("black below the game", blackRows(frame, 1024, 692, 768), true);
             check("the game spans the whole width", frame[384 * 1024] != BLACK && frame[384 * 1024 + 1023] != BLACK, true);
         } finally {
-            removeTree(root);
+            Folders.removeTree(root);
         }
         Checks.finish("JVM game checks passed");
     }
@@ -80,13 +79,5 @@ public final class JvmGameTest {
                 Files.createSymbolicLink(set.resolve(entry.getFileName()), entry.toAbsolutePath());
         Files.writeString(set.resolve("01config.xml"), CONFIGURATION, StandardCharsets.UTF_8);
         return root;
-    }
-
-    private static void removeTree(Path root) throws IOException {
-        List<Path> paths;
-        try (Stream<Path> walked = Files.walk(root)) {
-            paths = walked.sorted(Comparator.reverseOrder()).collect(Collectors.toList());
-        }
-        for (Path path : paths) Files.delete(path);
     }
 }

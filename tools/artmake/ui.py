@@ -188,6 +188,14 @@ BUTTONS = [  # frame prefix, diameter in design units, colour, pictogram (none: 
 MARGIN = 10  # room around the face for the shadow and the highlight ring
 
 
+def button(prefix, state="_n"):
+    """The frame of one of BUTTONS in one state (the desktop icon is "k4vbtnzukdax")."""
+    for name, size, colour, pictogram in BUTTONS:
+        if name == prefix:
+            return _button(name, size, colour, pictogram, state)
+    raise KeyError(prefix)
+
+
 def _button(prefix, diameter, colour, pictogram, state):
     r = diameter / 2
     lip = r * 0.08

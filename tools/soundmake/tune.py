@@ -162,9 +162,9 @@ def voices():
     """Name to (sox effect chains, mixing volume). The volumes keep the sum of the voices
     below full scale, since sox clips when it mixes."""
     result = {
-        "lead": (voice_chain(lead(), "pluck", 0.004, 0.03, -2, "lowpass 5000"), 0.35),
+        "lead": (voice_chain(lead(), "pluck", 0.004, 0.03, -2, "lowpass 5000"), 0.4),
         "bell": (voice_chain(bell(), "sine", 0.004, 0.06, -6), 0.12),
-        "bass": (voice_chain(bass(), "triangle", 0.004, 0.025, -4, "lowpass 900"), 0.28),
+        "bass": (voice_chain(bass(), "triangle", 0.004, 0.025, -4, "lowpass 900"), 0.2),
         "drums": (drum_chain(), 0.25),
     }
     for voice in range(3):

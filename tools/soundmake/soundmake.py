@@ -56,7 +56,7 @@ def make_effect(name, folder, work):
 
 def make_tune(folder, work):
     mix = ["sox", "-R", "-D", "-m"]
-    for name, (chains, volume) in tune.voices().items():
+    for name, (chains, volume) in tune.voices(RATE).items():
         wav = work / f"{name}.wav"
         run(VOICE + [str(wav)] + " : ".join(chains).split())
         mix += ["-v", str(volume), str(wav)]

@@ -11,8 +11,6 @@ jump where its end meets its start.
 
 STEP = 9 * 1152          # samples in an eighth note (about 0.235 s, 128 beats a minute)
 BAR = 8                  # steps in a bar
-BARS = 32
-SAMPLES = BARS * BAR * STEP
 
 # Bar by bar: the chord, the lead's notes ("name[:steps]", "r" a rest; the steps of a bar
 # add up to eight) and the drum pattern (see DRUMS).
@@ -74,10 +72,11 @@ DRUMS = {
     "light": ". h s h . h s h",
     "fill": "k h s h k s s s",
 }
+# Each hit: its length in seconds, shorter than a step, and its sound.
 DRUM_SOUNDS = {
-    "k": "synth 0.16 sine 150-45 fade q 0.002 0.16 0.12 gain -3",
-    "s": "synth 0.12 pinknoise lowpass 5000 highpass 900 fade q 0.002 0.12 0.1 gain -7",
-    "h": "synth 0.04 whitenoise highpass 7000 fade q 0.001 0.04 0.035 gain -21",
+    "k": (0.16, "sine 150-45 fade q 0.002 0.16 0.12 gain -3"),
+    "s": (0.12, "pinknoise lowpass 5000 highpass 900 fade q 0.002 0.12 0.1 gain -7"),
+    "h": (0.04, "whitenoise highpass 7000 fade q 0.001 0.04 0.035 gain -21"),
 }
 
 NAMES = {"C": -9, "D": -7, "E": -5, "F": -4, "G": -2, "A": 0, "B": 2}
@@ -98,6 +97,7 @@ def notes(text):
 
 
 def bars():
+    """Per bar: its section's number, its chord, the lead's notes and its drum pattern."""
     for number, section in enumerate(SECTIONS):
         for chord, melody, drums in section:
             line = notes(melody)
@@ -130,8 +130,8 @@ def pad(voice):
 
 
 def drums():
-    """(sound or None, steps) per step."""
-    return [(None if hit == "." else hit, 1) for _, _, _, pattern in bars() for hit in DRUMS[pattern].split()]
+    """The hit of every step, "." for none."""
+    return [hit for _, _, _, pattern in bars() for hit in DRUMS[pattern].split()]
 
 
 def voice_chain(line, wave, rise, release, gain, extra=""):
@@ -146,26 +146,27 @@ def voice_chain(line, wave, rise, release, gain, extra=""):
     return chains
 
 
-def drum_chain():
+def drum_chain(rate):
     chains = []
-    for hit, _ in drums():
-        if hit is None:
+    for hit in drums():
+        if hit == ".":
             chains.append(f"synth {STEP}s sine 0")
         else:
-            # Each hit is shorter than a step; silence fills the rest of it.
-            seconds = float(DRUM_SOUNDS[hit].split()[1])
-            chains.append(f"{DRUM_SOUNDS[hit]} pad 0 {STEP - round(seconds * 44100)}s")
+            # Silence fills the rest of the hit's step.
+            seconds, sound = DRUM_SOUNDS[hit]
+            length = round(seconds * rate)
+            chains.append(f"synth {length}s {sound} pad 0 {STEP - length}s")
     return chains
 
 
-def voices():
-    """Name to (sox effect chains, mixing volume). The volumes keep the sum of the voices
+def voices(rate):
+    """At `rate` samples a second: name to (sox effect chains, mixing volume). The volumes keep the sum of the voices
     below full scale, since sox clips when it mixes."""
     result = {
         "lead": (voice_chain(lead(), "pluck", 0.004, 0.03, -2, "lowpass 5000"), 0.4),
         "bell": (voice_chain(bell(), "sine", 0.004, 0.06, -6), 0.12),
         "bass": (voice_chain(bass(), "triangle", 0.004, 0.025, -4, "lowpass 900"), 0.2),
-        "drums": (drum_chain(), 0.25),
+        "drums": (drum_chain(rate), 0.25),
     }
     for voice in range(3):
         result[f"pad{voice}"] = (voice_chain(pad(voice), "triangle", 0.06, 0.12, -6, "lowpass 1500"), 0.08)

@@ -20,7 +20,7 @@ if [ "${1:-}" = "--check" ]; then
   list="$work/frames.txt"
   mkdir -p "$assets"
 fi
-sets=(Resource480x320 Resource800x480 Resource1280x720)
+sets=(Resource480x320 Resource800x480 Resource1280x720 Resource1600x720)
 languages=(EN ZH FR IT DE ES RU)
 bold=/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf
 
@@ -34,6 +34,11 @@ declare -A score_size=([Resource480x320]=22 [Resource800x480]=36 [Resource1280x7
 declare -A score_outline=([Resource480x320]=2 [Resource800x480]=3 [Resource1280x720]=4)
 declare -A big_size=([Resource480x320]=40 [Resource800x480]=66 [Resource1280x720]=98)
 declare -A big_outline=([Resource480x320]=3 [Resource800x480]=4 [Resource1280x720]=6)
+# The 20:9 set draws at the 16:9 set's scale.
+score_size[Resource1600x720]=54
+score_outline[Resource1600x720]=4
+big_size[Resource1600x720]=98
+big_outline[Resource1600x720]=6
 
 for set in "${sets[@]}"; do
   "$tools/soundmake/soundmake.py" "$assets/$set"

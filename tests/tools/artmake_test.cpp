@@ -12,7 +12,7 @@ namespace {
 using namespace platform;
 
 const fs::path kCommitted = ZUKDAX_FIXTURES "/../../assets";
-const char* const kSets[] = {"Resource480x320", "Resource800x480", "Resource1280x720"};
+const char* const kSets[] = {"Resource480x320", "Resource800x480", "Resource1280x720", "Resource1600x720"};
 const std::string kCharacters = "Sprites/k4vcharacters.plist";
 const std::string kLevel = "Sprites/k4vleveldata.plist";
 

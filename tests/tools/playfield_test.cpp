@@ -83,7 +83,10 @@ protected:
 struct Set {
     const char* name;
     float width, height;
-} const kSets[] = {{"Resource480x320", 480, 320}, {"Resource800x480", 800, 480}, {"Resource1280x720", 1280, 720}};
+} const kSets[] = {{"Resource480x320", 480, 320},
+                   {"Resource800x480", 800, 480},
+                   {"Resource1280x720", 1280, 720},
+                   {"Resource1600x720", 1600, 720}};
 const char* const kObstacles[] = {"k4voba", "k4vobb", "k4vobc"};
 
 TEST_F(PlayfieldTest, ObstaclesShowForAboutTwoSecondsBeforeTheyReachThePair) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +33,12 @@ protected:
         return samples;
     }
 
+    static double rms(const std::vector<std::int16_t>& samples, std::size_t from, std::size_t count) {
+        double sum = 0;
+        for (std::size_t i = from; i < from + count; ++i) sum += double(samples[i]) * samples[i];
+        return std::sqrt(sum / double(count));
+    }
+
     static int peak(const std::vector<std::int16_t>& samples) {
         int most = 0;
         for (std::int16_t s : samples) most = std::max(most, std::abs(int(s)));
@@ -51,20 +58,35 @@ TEST_F(SoundMakeTest, EffectsAreShortAudibleMp3Files) {
     }
 }
 
-TEST_F(SoundMakeTest, TuneLoopsWithoutAGapOrAClick) {
+TEST_F(SoundMakeTest, TuneLoopsWithoutAFadeAGapOrAClick) {
     ASSERT_EQ(make(mDir, "qvstbg"), 0) << output();
     std::vector<std::int16_t> samples = decodeMp3(mDir / kTune);
     ASSERT_FALSE(samples.empty()) << output();
     // A whole number of MP3 frames: even a player that ignores the encoder's delay
     // information adds no padding of its own at the loop's end.
     EXPECT_EQ(samples.size() % kMp3FrameSamples, 0u);
-    EXPECT_GE(samples.size(), 4u * kRate);
-    EXPECT_LE(samples.size(), 15u * kRate);
-    // Both ends are near silence, so the jump from the last sample to the first is inaudible.
-    int loud = peak(samples);
-    ASSERT_GT(loud, 32768 / 4);
-    EXPECT_LT(std::abs(int(samples.front())), loud / 20);
-    EXPECT_LT(std::abs(int(samples.back())), loud / 20);
+    EXPECT_GE(samples.size(), 60u * kRate);
+    ASSERT_GT(peak(samples), 32768 / 4);
+
+    // Where the end meets the start, the wave moves no more than it typically does from
+    // one sample to the next inside the tune.
+    std::vector<int> steps;
+    for (std::size_t i = 1; i < samples.size(); ++i) steps.push_back(std::abs(samples[i] - samples[i - 1]));
+    std::nth_element(steps.begin(), steps.begin() + steps.size() / 2, steps.end());
+    const int typicalStep = steps[steps.size() / 2];
+    EXPECT_LE(std::abs(samples.back() - samples.front()), typicalStep);
+
+    // And the music plays on through the seam: the level of the first and the last 50 ms is
+    // that of the rest of the tune, not a fade.
+    constexpr std::size_t kWindow = kRate / 20;
+    std::vector<double> levels;
+    for (std::size_t at = 0; at + kWindow <= samples.size(); at += kWindow) levels.push_back(rms(samples, at, kWindow));
+    std::vector<double> sorted = levels;
+    std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+    const double typicalLevel = sorted[sorted.size() / 2];
+    EXPECT_GT(rms(samples, 0, kWindow), typicalLevel / 2);
+    EXPECT_GT(rms(samples, samples.size() - kWindow, kWindow), typicalLevel / 2);
+
     // Only the asked-for sound is made.
     EXPECT_FALSE(fs::exists(mDir / "Audio/SFX/qvjump.mp3"));
 }

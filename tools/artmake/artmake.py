@@ -22,7 +22,8 @@ import ui
 from draw import render
 from model import Art, Res
 
-SETS = [Res("Resource480x320", 480, 320), Res("Resource800x480", 800, 480), Res("Resource1280x720", 1280, 720)]
+SETS = [Res("Resource480x320", 480, 320), Res("Resource800x480", 800, 480), Res("Resource1280x720", 1280, 720),
+        Res("Resource1600x720", 1600, 720)]
 HERE = pathlib.Path(__file__).resolve().parent
 SHEETPACK = HERE.parent / "sheetpack" / "sheetpack.py"
 KINDS = [characters, obstacles, effects, ui, backgrounds]

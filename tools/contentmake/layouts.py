@@ -1,5 +1,5 @@
 """The screens' layouts and tab files. Every position is written by hand for each set: the
-3:2, 5:3 and 16:9 windows give the menus different room, so they are arranged for each
+3:2, 5:3, 16:9 and 20:9 windows give the menus different room, so they are arranged for each
 rather than scaled. Frame sizes are the art's (tools/artmake/frames.txt); sizes given here
 are those of text boxes, placeholders and stretched panels. Units: the set's pixels, origin
 bottom left, positions are centres."""
@@ -89,6 +89,24 @@ PLACES = {
                      "score": (640, 466, 600, 54), "value": (640, 376), "buttons": ((535, 198), (745, 198))},
         "hud": {"zukdax": (68, 654), "lives": (300, 654), "score": (640, 656, 220, 70), "pause": (1212, 648)},
         "world": {"clouds": ((330, 600), (760, 648), (1100, 560))},
+    },
+    # 20:9, at the 16:9 set's scale and height: the pop-ups keep their 16:9 sizes in the
+    # middle, the menu gives its extra width to the room between the pair and the title, and
+    # the HUD's ends stay at the corners.
+    "Resource1600x720": {
+        "loading": {"logo": (1010, 574), "pair": (340, 290), "text": (1010, 372, 600, 70), "dots": (1010, 294)},
+        "menu": {"logo": (1010, 570), "pair": (340, 290), "tagline": (1010, 432, 700, 60), "play": (1010, 280),
+                 "setting": (110, 104), "strip": (392, 104), "help": (257, 104), "sound": (392, 104),
+                 "difficulty": (527, 104), "adview": (1380, 54, 420, 70)},
+        "help": {"panel": (800, 381, 1120, 606), "ribbon": (800, 646), "title": (800, 655, 450, 70),
+                 "view": (786, 355, 920, 450), "version": (832, 110, 60, 40), "caption": (698, 110, 200, 40),
+                 "back": (312, 630), "up": (1294, 470), "down": (1294, 240)},
+        "pause": {"panel": (800, 340, 780, 560), "ribbon": (800, 600), "title": (800, 609, 450, 70),
+                  "left": 680, "right": 920, "rows": (460, 310, 160)},
+        "gameover": {"panel": (800, 334, 690, 510), "ribbon": (800, 564), "title": (800, 573, 450, 70),
+                     "score": (800, 466, 600, 54), "value": (800, 376), "buttons": ((695, 198), (905, 198))},
+        "hud": {"zukdax": (68, 654), "lives": (300, 654), "score": (800, 656, 220, 70), "pause": (1532, 648)},
+        "world": {"clouds": ((380, 600), (900, 648), (1360, 560))},
     },
 }
 

@@ -59,4 +59,7 @@ SETS = {
     "Resource480x320": Playfield(480, 320, pair_x=110, chord=6),
     "Resource800x480": Playfield(800, 480, pair_x=190, chord=10),
     "Resource1280x720": Playfield(1280, 720, pair_x=300, chord=15),
+    # 20:9 at the 16:9 set's scale: the extra width goes behind the pair, which stands as far
+    # from the right edge as in the 16:9 set, so things show for as long before they reach it.
+    "Resource1600x720": Playfield(1600, 720, pair_x=620, chord=15),
 }

@@ -20,7 +20,7 @@ host="$build/hosts/headless/zukdax-headless"
 cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j4 --target zukdax-headless >/dev/null
 
-sets=(Resource480x320 Resource800x480 Resource1280x720)
+sets=(Resource480x320 Resource800x480 Resource1280x720 Resource1600x720)
 languages=(EN RU ZH)
 
 for set in "${sets[@]}"; do

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""Synthesises the game's sound effects and its looping menu tune with sox and encodes them
-to MP3 with lame. Every parameter is fixed, so the same tools give the same bytes."""
+"""Synthesises the game's sound effects and its looping menu tune (tune.py) with sox and
+encodes them to MP3 with lame. Every parameter is fixed, so the same tools give the same
+bytes."""
 
 import argparse
 import pathlib
@@ -8,12 +9,22 @@ import subprocess
 import sys
 import tempfile
 
+sys.dont_write_bytecode = True  # no caches beside the sources
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+
+import tune
+
 RATE = 44100
 # Null input at the output's rate (else sox resamples), mono 16-bit output, no dither, the
 # same random numbers on every run.
 SOX = ["sox", "-R", "-D", "-r", str(RATE), "-c", "1", "-n", "-b", "16"]
+# The tune's voices are kept in floating point until they are mixed, so none of them clips.
+VOICE = SOX[:-2] + ["-e", "floating-point", "-b", "32"]
 # Constant bit rate, mono, no ReplayGain scan; lame writes no ID3 tag unless asked to.
 LAME = ["lame", "--quiet", "--noreplaygain", "--cbr", "-b", "96", "-m", "m", "-q", "3"]
+# The tune takes lame's slower, finer search: its first frame, which starts the loop over
+# and over, then keeps closer to the synthesised samples.
+TUNE_LAME = LAME[:-1] + ["2"]
 
 # sox effect chains, one per effect; pitches are in semitones from A4 ("%n").
 EFFECTS = {
@@ -27,28 +38,6 @@ EFFECTS = {
     "qvclick": "synth 0.03 sine 1800 fade q 0.001 0.03 0.02 gain -6",
 }
 
-# The tune: four bars of eight steps over a C, A minor, F, G progression. A step is nine MP3
-# frames of 1152 samples, so the loop is a whole number of frames; every note fades to
-# silence inside its step, so the end meets the start with no click.
-TUNE = "qvstbg"
-STEP = 9 * 1152
-MELODY = [7, 10, 12, 10, 7, None, 3, 5,
-          7, None, 3, 0, 3, 5, 7, None,
-          12, 15, 12, 10, 7, 10, 12, None,
-          10, 7, 5, 3, 5, None, -2, None]
-BASS = [-21, -14, -21, -14, -24, -17, -24, -17, -28, -21, -28, -21, -26, -19, -26, -19]
-TUNE_SAMPLES = len(MELODY) * STEP
-
-
-def notes_chain(pitches, steps, wave, gain):
-    """One sox chain per note (or rest), played one after the other."""
-    length = steps * STEP
-    chains = [f"synth {length}s sine 0" if pitch is None else
-              f"synth {length}s {wave} %{pitch} fade q 0.003 {length}s {length * 2 // 3}s gain {gain}"
-              for pitch in pitches]
-    return " : ".join(chains).split()
-
-
 def run(command):
     try:
         result = subprocess.run(command, capture_output=True, text=True)
@@ -56,6 +45,7 @@ def run(command):
         raise SystemExit(f"soundmake: {command[0]} is not installed") from None
     if result.returncode != 0:
         raise SystemExit(f"soundmake: {command[0]} failed: {result.stderr.strip()}")
+    return result.stderr
 
 
 def make_effect(name, folder, work):
@@ -65,15 +55,21 @@ def make_effect(name, folder, work):
 
 
 def make_tune(folder, work):
-    melody, bass, mix = work / "melody.wav", work / "bass.wav", work / "tune.wav"
-    run(SOX + [str(melody)] + notes_chain(MELODY, 1, "pluck", -3))
-    run(SOX + [str(bass)] + notes_chain(BASS, 2, "triangle", -6))
-    run(["sox", "-R", "-D", "-m", str(melody), str(bass), str(mix), "gain", "-n", "-1"])
-    run(LAME + [str(mix), str(folder / f"{TUNE}.mp3")])
+    mix = ["sox", "-R", "-D", "-m"]
+    for name, (chains, volume) in tune.voices(RATE).items():
+        wav = work / f"{name}.wav"
+        run(VOICE + [str(wav)] + " : ".join(chains).split())
+        mix += ["-v", str(volume), str(wav)]
+    wav = work / "tune.wav"
+    # A clipped mix would click wherever the voices add up; sox only warns of it.
+    warnings = run(mix + ["-b", "16", str(wav), "gain", "-n", "-1.5"])
+    if "clipped" in warnings:
+        raise SystemExit(f"soundmake: the tune's mix clips: {warnings.strip()}")
+    run(TUNE_LAME + [str(wav), str(folder / "qvstbg.mp3")])
 
 
 def main():
-    names = sorted(EFFECTS) + [TUNE]
+    names = sorted(EFFECTS) + ["qvstbg"]
     parser = argparse.ArgumentParser(description="Makes the sound effects and the tune as MP3 files.")
     parser.add_argument("output", type=pathlib.Path, help="asset folder: effects go to Audio/SFX/, the tune to Audio/Music/")
     parser.add_argument("sounds", nargs="*", help=f"sounds to make (default all: {' '.join(names)})")
@@ -91,7 +87,7 @@ def main():
     with tempfile.TemporaryDirectory() as temp:
         work = pathlib.Path(temp)
         for name in args.sounds or names:
-            if name == TUNE:
+            if name == "qvstbg":
                 make_tune(music, work)
             else:
                 make_effect(name, effects, work)

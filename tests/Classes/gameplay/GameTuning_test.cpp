@@ -23,7 +23,7 @@ TEST_F(GameTuningTest, ShippedFileReadsAsTheBuiltInValues) {
 
 // A broken file must still give the run the game ships with.
 TEST_F(GameTuningTest, BuiltInValuesAreTheShippedSets) {
-    for (const char* set : {"Resource480x320", "Resource800x480", "Resource1280x720"}) {
+    for (const char* set : {"Resource480x320", "Resource800x480", "Resource1280x720", "Resource1600x720"}) {
         platform::FileUtils::shared().setSearchRoot(std::string(ZUKDAX_SOURCE_DIR "/assets/") + set);
         GameTuning tuning;
         tuning.mLives = 0;

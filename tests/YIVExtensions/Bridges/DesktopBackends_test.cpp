@@ -80,8 +80,9 @@ TEST_F(DesktopSeamsTest, WithoutAVmTheDesktopSeamsAreChosen) {
 TEST_F(DesktopSeamsTest, AssetFoldersAreTheResourceFoldersOnDiskByName) {
     platform::FileUtils::shared().setSearchRoot(ZUKDAX_FIXTURES "/resources");
     std::vector<std::string> folders = YIVTargetResolve::sharedTargetResolve()->getDirListFromBundle();
-    EXPECT_EQ(folders, (std::vector<std::string>{"Resource320", "Resource800x480", "Resource960x640",
-                                                 "Resource960x640b", "ResourceBroken", "ResourceZero"}));
+    EXPECT_EQ(folders, (std::vector<std::string>{"Resource1280x720", "Resource1600x720", "Resource320",
+                                                 "Resource800x480", "Resource960x640", "Resource960x640b",
+                                                 "ResourceBroken", "ResourceZero"}));
     YIVTargetResolve::reset();
 }
 

@@ -189,8 +189,8 @@ TEST_F(JavaBridgesTest, AssetFoldersComeFromJavaBeforeTheCallReturns) {
     JavaCall root(nullptr, "net/zukdax/game/YIVUtil", "setAssetRoot", "(Ljava/lang/String;)V");
     ASSERT_TRUE(root.callVoid(root.string(ZUKDAX_FIXTURES "/resources")));
     EXPECT_EQ(YIVTargetResolve::sharedTargetResolve()->getDirListFromBundle(),
-              (std::vector<std::string>{"Resource320", "Resource800x480", "Resource960x640", "Resource960x640b",
-                                        "ResourceBroken", "ResourceZero"}));
+              (std::vector<std::string>{"Resource1280x720", "Resource1600x720", "Resource320", "Resource800x480",
+                                        "Resource960x640", "Resource960x640b", "ResourceBroken", "ResourceZero"}));
     EXPECT_EQ(javaCalls(), "initYivUtilsJni");
 }
 

@@ -69,6 +69,12 @@ TEST_F(TargetResourceUtilTest, ChoosesTheBestFittingSetAndFallsBackWhenNoneFits)
         {"portrait compared as landscape", {480, 800}, {"Resource320", "Resource800x480"}, "Resource800x480/", {800, 480}},
         {"larger ratio nearest to 1", {854, 480}, {"Resource960x640", "Resource800x480"}, "Resource800x480/", {800, 480}},
         {"a tie keeps the first listed", {1000, 600}, {"Resource960x640b", "Resource960x640"}, "Resource960x640b/", {960, 640}},
+        {"20:9 matches the 20:9 set exactly", {2400, 1080}, {"Resource1280x720", "Resource1600x720", "Resource800x480"},
+         "Resource1600x720/", {1600, 720}},
+        {"19.5:9 is nearer to the 20:9 set than to 16:9", {2340, 1080},
+         {"Resource1280x720", "Resource1600x720", "Resource800x480"}, "Resource1600x720/", {1600, 720}},
+        {"16:9 stays with the 16:9 set", {1920, 1080}, {"Resource1280x720", "Resource1600x720", "Resource800x480"},
+         "Resource1280x720/", {1280, 720}},
         {"unreadable, missing and zero-sized sets are skipped", {800, 480},
          {"ResourceBroken", "ResourceMissing", "ResourceZero", "Resource320"}, "Resource320/", {480, 320}},
         {"no window size takes the first usable set", {0, 0}, {"ResourceZero", "Resource960x640", "Resource800x480"},
@@ -97,11 +103,29 @@ TEST_F(TargetResourceUtilTest, ChoosesTheBestFittingSetAndFallsBackWhenNoneFits)
 }
 
 TEST_F(TargetResourceUtilTest, DesignAreaIsShownWholeWithBorders) {
-    select({1000, 480}, {"Resource800x480"});
-    GLView& view = GLView::shared();
-    EXPECT_FLOAT_EQ(view.getScaleX(), 1.0f);
-    EXPECT_FLOAT_EQ(view.getScaleY(), 1.0f);
-    EXPECT_FLOAT_EQ(view.getViewPortRect().origin.x, 100.0f);
+    struct Case {
+        Size window;
+        const char* folder;
+        float scale;
+        platform::Vec2 origin;
+    };
+    const Case cases[] = {
+        {{1000, 480}, "Resource800x480", 1.0f, {100, 0}},
+        {{2400, 1080}, "Resource1600x720", 1.5f, {0, 0}},
+        // 19.5:9 against the set's 20:9: 13.5 rows above and below.
+        {{2340, 1080}, "Resource1600x720", 1.4625f, {0, 13.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        select(c.window, {c.folder});
+        GLView& view = GLView::shared();
+        EXPECT_FLOAT_EQ(view.getScaleX(), c.scale);
+        EXPECT_FLOAT_EQ(view.getScaleY(), c.scale);
+        EXPECT_FLOAT_EQ(view.getViewPortRect().origin.x, c.origin.x);
+        EXPECT_FLOAT_EQ(view.getViewPortRect().origin.y, c.origin.y);
+        TargetResourceUtil::reset();
+        YIVTargetResolve::reset();
+    }
 }
 
 TEST_F(TargetResourceUtilTest, ResolvesOnceAndKeepsTheCandidateValues) {

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +25,7 @@
 #include "gameplay/CZukdax.h"
 #include "gameplay/MainMenuHint.h"
 #include "hosts/headless/HeadlessHost.h"
+#include "platform/backends/sdl/PngCodec.h"
 #include "support/TempPath.h"
 
 namespace {
@@ -144,6 +146,64 @@ TEST_F(HeadlessGameTest, TheBotOutlastsAndOutscoresAPlayerWhoNeverJumpsInEverySe
         EXPECT_GE(bot["highest_distance"].get<int>(), 3 * idle["highest_distance"].get<int>());
         EXPECT_GT(idle["highest_distance"].get<int>(), 0);
     }
+}
+
+// Rows or columns of the clear colour at each edge of a screenshot: the bars of a design
+// area whose shape differs from the window's.
+struct Bars {
+    int left = 0, right = 0, top = 0, bottom = 0;
+};
+
+Bars barsOf(const std::string& png) {
+    std::vector<std::uint8_t> rgba;
+    int width = 0, height = 0;
+    const std::vector<unsigned char> bytes(png.begin(), png.end());
+    if (!platform::png_codec::read(bytes, width, height, rgba)) return {-1, -1, -1, -1};
+    auto black = [&](int x, int y) {
+        const std::uint8_t* p = &rgba[(std::size_t(y) * width + x) * 4];
+        return p[0] == 0 && p[1] == 0 && p[2] == 0;
+    };
+    auto blackColumn = [&](int x) {
+        for (int y = 0; y < height; ++y)
+            if (!black(x, y)) return false;
+        return true;
+    };
+    auto blackRow = [&](int y) {
+        for (int x = 0; x < width; ++x)
+            if (!black(x, y)) return false;
+        return true;
+    };
+    Bars bars;
+    while (bars.left < width && blackColumn(bars.left)) ++bars.left;
+    while (bars.right < width && blackColumn(width - 1 - bars.right)) ++bars.right;
+    while (bars.top < height && blackRow(bars.top)) ++bars.top;
+    while (bars.bottom < height && blackRow(height - 1 - bars.bottom)) ++bars.bottom;
+    return bars;
+}
+
+TEST_F(HeadlessGameTest, TodaysTallPhonesGetTheTwentyByNineSetWithNoSideBars) {
+    // 20:9 fits the set exactly; 19.5:9 keeps 27 rows over and under the set's 20:9 picture.
+    struct Case {
+        const char* size;
+        int rows;
+    };
+    const std::string menu = support::tempPath("tall_menu.png"), game = support::tempPath("tall_game.png");
+    for (const Case& c : {Case{"2400x1080", 0}, Case{"2340x1080", 27}}) {
+        SCOPED_TRACE(c.size);
+        const json report = run({"--size", c.size, "--frames", "270", "--autoplay", "--screenshot", "240:" + menu,
+                                 "--screenshot", "270:" + game});
+        ASSERT_TRUE(report.is_object());
+        EXPECT_EQ(report["resource_set"], "Resource1600x720");
+        EXPECT_EQ(screens(report).back(), "game") << "the bot reached a run";
+        for (const std::string& shot : {menu, game}) {
+            const Bars bars = barsOf(bytesOf(shot));
+            EXPECT_EQ(bars.left + bars.right, 0) << shot;
+            EXPECT_LE(bars.top + bars.bottom, c.rows + 1) << shot;
+            EXPECT_GE(bars.top + bars.bottom, c.rows - 1) << shot;
+        }
+    }
+    std::remove(menu.c_str());
+    std::remove(game.c_str());
 }
 
 TEST_F(HeadlessGameTest, ARunEndsWhereThePauseMenuLeavesOrRestartsIt) {

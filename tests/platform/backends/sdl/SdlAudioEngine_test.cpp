@@ -2,11 +2,15 @@
 #include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/backends/sdl/SdlAudioEngine.h"
 #include "platform/base/RecordingLogSink.h"
@@ -18,25 +22,33 @@ using platform::SdlAudioEngine;
 
 namespace fs = std::filesystem;
 
-// A tenth of a second of a square wave, 16-bit mono: enough for the mixer to decode.
-void writeWave(const fs::path& path) {
-    constexpr std::uint32_t kRate = 22050, kSamples = kRate / 10;
+// 16-bit mono samples as a WAV file.
+void writeWave(const fs::path& path, std::uint32_t rate, const std::vector<std::int16_t>& samples) {
+    const auto bytes = std::uint32_t(samples.size() * 2);
     std::ofstream out(path, std::ios::binary);
     auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
     out.write("RIFF", 4);
-    u32(36 + kSamples * 2);
+    u32(36 + bytes);
     out.write("WAVEfmt ", 8);
     u32(16);
     u16(1);
     u16(1);
-    u32(kRate);
-    u32(kRate * 2);
+    u32(rate);
+    u32(rate * 2);
     u16(2);
     u16(16);
     out.write("data", 4);
-    u32(kSamples * 2);
-    for (std::uint32_t i = 0; i < kSamples; ++i) u16((i / 50) % 2 ? 0x2000 : 0xE000);
+    u32(bytes);
+    out.write(reinterpret_cast<const char*>(samples.data()), bytes);
+}
+
+// A tenth of a second of a square wave: enough for the mixer to decode.
+void writeBeep(const fs::path& path) {
+    constexpr std::uint32_t kRate = 22050;
+    std::vector<std::int16_t> samples;
+    for (std::uint32_t i = 0; i < kRate / 10; ++i) samples.push_back((i / 50) % 2 ? 0x2000 : -0x2000);
+    writeWave(path, kRate, samples);
 }
 
 class SdlAudioEngineTest : public ::testing::Test {
@@ -45,7 +57,7 @@ protected:
         dir = fs::temp_directory_path() / ("sdl_audio_" + std::to_string(::getpid()));
         fs::create_directories(dir);
         sound = (dir / "beep.wav").string();
-        writeWave(sound);
+        writeBeep(sound);
     }
     void TearDown() override { fs::remove_all(dir); }
 
@@ -83,6 +95,55 @@ TEST_F(SdlAudioEngineTest, MusicIsStreamedLoopedPausedResumedAndStopped) {
     engine.pauseBackgroundMusic();
     engine.rewindBackgroundMusic();
     EXPECT_TRUE(engine.isBackgroundMusicPlaying()) << "rewinding starts the music again";
+}
+
+// What the mixer sends to the device, as 16-bit stereo frames, written on the audio thread;
+// the count is read while it plays.
+std::vector<std::int16_t> gMixed;
+std::atomic<std::size_t> gMixedCount{0};
+
+TEST_F(SdlAudioEngineTest, LoopedMp3MusicPlaysOnWithoutAGapAtTheSeam) {
+    // A tone of a whole number of MP3 frames, encoded by lame, which records its delay and
+    // padding in the file for the decoder to drop.
+    constexpr int kRate = 44100, kLoop = 20 * 1152;
+    const fs::path wav = dir / "tone.wav", mp3 = dir / "tone.mp3";
+    std::vector<std::int16_t> tone;
+    for (int i = 0; i < kLoop; ++i) tone.push_back(std::int16_t(8000 * std::sin(i * 2 * M_PI * 60 / kLoop)));
+    writeWave(wav, kRate, tone);
+    ASSERT_EQ(std::system(("lame --quiet -b 96 -m m " + wav.string() + " " + mp3.string()).c_str()), 0)
+        << "lame is needed";
+    // The disk driver mixes as fast as it can into nowhere.
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    SdlAudioEngine engine;
+    ASSERT_TRUE(engine.hasDevice());
+    gMixed.clear();
+    Mix_SetPostMix(
+        [](void*, Uint8* stream, int bytes) {
+            const auto* samples = reinterpret_cast<const std::int16_t*>(stream);
+            gMixed.insert(gMixed.end(), samples, samples + bytes / 2);
+            gMixedCount = gMixed.size();
+        },
+        nullptr);
+    engine.playBackgroundMusic(mp3.string(), true);
+    for (int waited = 0; gMixedCount < 2u * 3 * kLoop && waited < 10000; ++waited) SDL_Delay(1);
+    Mix_SetPostMix(nullptr, nullptr);  // waits for the mixer to leave the hook
+    ASSERT_GE(gMixed.size(), 2u * 3 * kLoop);
+    // The mixer may send silence before the music starts.
+    std::vector<std::int16_t> left;
+    for (std::size_t i = 0; i < gMixed.size(); i += 2)
+        if (!left.empty() || gMixed[i] != 0) left.push_back(gMixed[i]);
+    ASSERT_GE(left.size(), 2u * kLoop + kLoop / 20);
+
+    // The tone starts at once (no encoder delay played as silence) and every pass is the
+    // first again, sample for sample: nothing is added or lost where the end meets the start.
+    int loudest = 0;
+    for (int i = 0; i < kLoop / 20; ++i) loudest = std::max(loudest, std::abs(int(left[i])));
+    EXPECT_GT(loudest, 1000);
+    int differ = 0;
+    for (std::size_t i = 0; i + kLoop < left.size(); ++i) differ += std::abs(left[i + kLoop] - left[i]) > 1;
+    EXPECT_EQ(differ, 0);
 }
 
 TEST_F(SdlAudioEngineTest, EffectsShareOneDecodedSoundAndAnswerToTheirIds) {

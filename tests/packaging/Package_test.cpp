@@ -101,15 +101,15 @@ TEST_F(PackageTest, ItInstallsTheGameLikeADesktopProgramThatFindsItsAssetsFromAn
     EXPECT_FALSE(fs::exists(root() / "usr/share/zukdax/Demo/make.sh")) << "the asset generators stay out";
 
     // The source tree is still on this machine: the installed tree is told apart by a set
-    // taken out of it, so a 1280x720 window gets the next best set, 800x480.
-    ASSERT_TRUE(fs::exists(root() / "usr/share/zukdax/Resource1280x720/res.cfg"));
-    fs::remove_all(root() / "usr/share/zukdax/Resource1280x720");
-    const json installed = playUnpacked("--size 1280x720");
-    EXPECT_EQ(installed.value("resource_set", ""), "Resource800x480");
+    // taken out of it, so a 20:9 window gets the next best set, 1280x720.
+    ASSERT_TRUE(fs::exists(root() / "usr/share/zukdax/Resource1600x720/res.cfg"));
+    fs::remove_all(root() / "usr/share/zukdax/Resource1600x720");
+    const json installed = playUnpacked("--size 2400x1080");
+    EXPECT_EQ(installed.value("resource_set", ""), "Resource1280x720");
     EXPECT_EQ(installed["screens"], json({"splash", "loading", "main menu"}));
     // An asset folder given on the command line wins.
-    EXPECT_EQ(playUnpacked("--size 1280x720 --assets " + quoted(ZUKDAX_ASSETS)).value("resource_set", ""),
-              "Resource1280x720");
+    EXPECT_EQ(playUnpacked("--size 2400x1080 --assets " + quoted(ZUKDAX_ASSETS)).value("resource_set", ""),
+              "Resource1600x720");
 }
 
 }  // namespace

@@ -154,6 +154,7 @@ void CZukdax::Reset() {
     mPrevDistanceStep = 0;
     mPlayer->mLifeCollected = mPlayer->mDaxHit = mPlayer->mZukHit = 0;
     mInputEnabled = 0;
+    mNewBest = 0;
     mGameOverAnimDone = 0;
     SetLifeWidgetInsert(0, false, true);
     DisplayDistanceTravelled(0);

@@ -6,6 +6,7 @@ import java.io.OutputStream;
 import java.io.UncheckedIOException;
 import java.nio.file.AtomicMoveNotSupportedException;
 import java.nio.file.Files;
+import java.nio.file.NoSuchFileException;
 import java.nio.file.Path;
 import java.nio.file.Paths;
 import java.nio.file.StandardCopyOption;
@@ -15,7 +16,9 @@ import java.util.Properties;
  * Integers kept between runs in one properties file: in the folder named by the property
  * "zukdax.dataDir", else $XDG_DATA_HOME/zukdax, else ~/.local/share/zukdax. Every change
  * rewrites the whole file through a temporary one moved over it, so a crash never leaves
- * half a file. A file that cannot be read counts as empty.
+ * half a file. A file that cannot be read counts as empty and a value that is not a number
+ * as missing, each said in one line on the standard error; the next change writes the file
+ * whole again.
  */
 final class StoredIntegers {
     private static final String FILE = "stored-integers.properties";
@@ -39,6 +42,7 @@ final class StoredIntegers {
         try {
             return Integer.parseInt(value.trim());
         } catch (NumberFormatException e) {
+            System.err.println("Stored integers: " + key + " in " + file() + " is damaged, read as not set");
             return defaultValue;
         }
     }
@@ -68,7 +72,10 @@ final class StoredIntegers {
         Properties values = new Properties();
         try (InputStream in = Files.newInputStream(file())) {
             values.load(in);
+        } catch (NoSuchFileException e) {
+            values.clear();
         } catch (IOException | IllegalArgumentException e) {
+            System.err.println("Stored integers: cannot read " + file() + ", read as empty: " + e.getMessage());
             values.clear();
         }
         return values;

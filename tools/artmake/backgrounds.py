@@ -25,11 +25,19 @@ def _design(res):
     return res.width / res.scale, res.height / res.scale
 
 
-def _window_frame(name, res, draw):
+# Pixels the game world's scenery reaches past each edge of the window, so that the world's
+# shake (under a pixel) never shows what lies behind it.
+BLEED = 4
+
+
+def _window_frame(name, res, draw, bleed=0):
+    """A picture of the window's size drawn in design units, with `bleed` more pixels of the
+    same drawing on every side (the drawings reach past the window's edges)."""
     def draw_window(ctx, res=res):
+        ctx.translate(bleed, bleed)
         ctx.scale(res.scale, res.scale)
         draw(ctx, *_design(res))
-    return Frame(name, 0, 0, draw_window, pixels=(res.width, res.height))
+    return Frame(name, 0, 0, draw_window, pixels=(res.width + 2 * bleed, res.height + 2 * bleed))
 
 
 def _hills(ctx, w, h, base, height, colour, alpha, seed, bumps):
@@ -123,7 +131,7 @@ def _sky(ctx, w, h, top, bottom):
     gradient.add_color_stop_rgb(0, *top)
     gradient.add_color_stop_rgb(1, *bottom)
     ctx.set_source(gradient)
-    ctx.rectangle(0, 0, w, h)
+    ctx.rectangle(-10, -10, w + 20, h + 20)
     ctx.fill()
 
 
@@ -147,15 +155,23 @@ def _night(ctx, w, h):
 
 
 def _cloud(size, seed):
+    """One silhouette: four puffs on a rounded base, outlined once all round. The outline is
+    stroked at twice its width and the fill laid over it, which leaves only its outer half."""
     def draw_cloud(ctx):
         rng = random.Random(seed)
         puffs = [(-0.55, 0.1, 0.38), (0.55, 0.12, 0.36), (-0.1, -0.12, 0.5), (0.3, -0.05, 0.42)]
-        for dx, dy, r in puffs:
-            r *= rng.uniform(0.9, 1.1)
-            d.ellipse(ctx, dx * size, dy * size, r * size, r * size * 0.85)
-            d.paint(ctx, d.WHITE, line=2.2, outline=d.hexc("b9c9e6"))
-        ctx.rectangle(-size * 0.7, size * 0.1, size * 1.4, size * 0.3)
-        d.flat(ctx, d.WHITE)
+        puffs = [(dx, dy, r * rng.uniform(0.9, 1.1)) for dx, dy, r in puffs]
+
+        def silhouette():
+            for dx, dy, r in puffs:
+                d.ellipse(ctx, dx * size, dy * size, r * size, r * size * 0.85)
+            d.rounded_rect(ctx, -size * 0.75, 0, size * 1.5, size * 0.42, size * 0.21)
+
+        silhouette()
+        d.stroke(ctx, d.hexc("b9c9e6"), width=4.4)
+        silhouette()
+        ctx.set_source(d.shade(ctx, d.WHITE, 0, 0.12))
+        ctx.fill()
     return Frame(f"k4vgwcloud{seed:02d}", size * 2.1, size * 1.2, draw_cloud)
 
 
@@ -234,8 +250,8 @@ def _splash(ctx, res):
 
 
 def art(res):
-    world = Sheet(WORLD_SHEET, [_window_frame("k4vgwbg00", res, _landscape),
-                                _window_frame("k4vgwnight", res, _night),
+    world = Sheet(WORLD_SHEET, [_window_frame("k4vgwbg00", res, _landscape, BLEED),
+                                _window_frame("k4vgwnight", res, _night, BLEED),
                                 _cloud(40, 1), _cloud(30, 2), _cloud(52, 3)],
                   use="game-world scenery: landscape over the colour gradient, night sky, clouds")
     dots = [_dots(i) for i in range(5)]

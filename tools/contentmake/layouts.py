@@ -238,11 +238,19 @@ def hud(p, field):
     ])
 
 
+# The moon of the night sky (tools/artmake/backgrounds.py): its centre at these shares of
+# the window's width and of its height from the top, its radius in design units.
+MOON_X, MOON_Y, MOON_RADIUS = 0.58, 0.3, 38
+
+
 def nightmode(p, field):
+    """"Night mode!" stands level with the moon, just left of it, clear of the clouds."""
+    s = field.scale
+    width = round(240 * s)
     return layout([WORLD], [
         sprite("k4vgwnight", field.width // 2, field.height // 2),
-        text("txt_night", field.width // 2, field.height - round(110 * field.scale),
-             round(360 * field.scale), round(44 * field.scale)),
+        text("txt_night", round(MOON_X * field.width - (MOON_RADIUS + 16) * s - width / 2),
+             round((1 - MOON_Y) * field.height), width, round(44 * s)),
     ])
 
 

@@ -175,7 +175,15 @@ def _cloud(size, seed):
     return Frame(f"k4vgwcloud{seed:02d}", size * 2.1, size * 1.2, draw_cloud)
 
 
-def _title_scene(ctx, w, h):
+# The title scene's clouds: centre as shares of the window's width and of its height from
+# the top, and size. The menu and the loading screen show them drifting, as animations
+# (the layouts place them at the same shares); the splash picture has them still.
+TITLE_CLOUDS = ((0.12, 0.16, 34), (0.86, 0.12, 28), (0.68, 0.3, 20))
+DRIFT = 24        # design units a cloud drifts to and fro
+DRIFT_STEPS = 12  # frames of one way
+
+
+def _title_scene(ctx, w, h, clouds=True):
     _sky(ctx, w, h, d.hexc("52b8ff"), d.hexc("c8f0ff"))
     cx, cy = w * 0.5, h * 0.42
     for i in range(16):
@@ -185,11 +193,29 @@ def _title_scene(ctx, w, h):
         ctx.line_to(cx + w * math.cos(a1), cy + w * math.sin(a1))
         ctx.close_path()
         d.flat(ctx, d.WHITE, 0.12)
-    for x, y, s in ((0.12, 0.16, 34), (0.86, 0.12, 28), (0.68, 0.3, 20)):
+    for x, y, size in TITLE_CLOUDS if clouds else ():
         with cast.saved(ctx):
             ctx.translate(w * x, h * y)
-            _cloud(s, 3).draw(ctx)
+            _cloud(size, 3).draw(ctx)
     _landscape(ctx, w, h)
+
+
+def _drifting_cloud(number, size, step):
+    """Cloud `number` of the title scene, moved along its drift to `step`."""
+    def draw(ctx):
+        with cast.saved(ctx):
+            ctx.translate(DRIFT * (step / (DRIFT_STEPS - 1) - 0.5), 0)
+            _cloud(size, 3).draw(ctx)
+    return Frame(f"k4vtitlecloud{number}_{step + 1:02d}", size * 2.1 + DRIFT + 4, size * 1.2, draw)
+
+
+def _drift(number, frames, seconds_per_step):
+    """To and fro, easing at both ends: the end frames hold twice as long."""
+    units = seconds_per_step * 10
+    there = [(f.name, units * (2 if i in (0, len(frames) - 1) else 1)) for i, f in enumerate(frames)]
+    back = [(f.name, units) for f in reversed(frames[1:-1])]
+    return Anim(f"k4vtitlecloud{number}", TITLE_SHEET, there + back, ENDLESS,
+                f"cloud {number} of the title scene drifting to and fro (menu and loading screen)")
 
 
 def _logo(ctx):
@@ -256,9 +282,14 @@ def art(res):
                   use="game-world scenery: landscape over the colour gradient, night sky, clouds")
     dots = [_dots(i) for i in range(5)]
     pair = [Frame(f"k4vtitlepair_{i + 1:02d}", 250, 280, _big_pair(i)) for i in range(1, len(_TITLE_POSES))]
-    title = Sheet(TITLE_SHEET, [_window_frame("k4vtitlebg", res, _title_scene), Frame("k4vlogo", 420, 150, _logo),
-                                Frame("k4vtitlepair", 250, 280, _big_pair())] + pair + dots,
-                  use="title picture, logo, big pair and loading dots (loading screen, main menu)")
+    clouds = [[_drifting_cloud(n, size, step) for step in range(DRIFT_STEPS)]
+              for n, (_, _, size) in enumerate(TITLE_CLOUDS, 1)]
+    cloudless = _window_frame("k4vtitlebg", res, lambda ctx, w, h: _title_scene(ctx, w, h, clouds=False))
+    title = Sheet(TITLE_SHEET, [cloudless, Frame("k4vlogo", 420, 150, _logo),
+                                Frame("k4vtitlepair", 250, 280, _big_pair())] + pair + dots + sum(clouds, []),
+                  use="title picture without its clouds, logo, big pair, loading dots and drifting clouds "
+                      "(loading screen, main menu)")
+    drifts = [_drift(n, frames, 0.4 - 0.1 * (n - 1)) for n, frames in enumerate(clouds, 1)]
     loading = Anim("k4vloaddots", TITLE_SHEET, [(f.name, 1.5) for f in dots], ENDLESS,
                    "three dots hopping on the loading screen")
     idle = Anim("k4vtitlepair", TITLE_SHEET,
@@ -267,4 +298,4 @@ def art(res):
                 "the title pair hopping and waving, for a \"CCAnimation\" entry on the menu or loading screen")
     splash = Picture("Sprites/k4vsplash.png", 0, 0, _splash, pixels=(res.width, res.height),
                      use="the splash screen's picture (01config.xml names it)")
-    return Art(sheets=[world, title], anims=[loading, idle], pictures=[splash])
+    return Art(sheets=[world, title], anims=[loading, idle] + drifts, pictures=[splash])

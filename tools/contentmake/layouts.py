@@ -102,10 +102,22 @@ PLACES = {
 }
 
 
+# The title scene's clouds (tools/artmake/backgrounds.py): centres as shares of the
+# window's width and of its height from the top. They drift in animations of their own.
+TITLE_CLOUDS = ((0.12, 0.16), (0.86, 0.12), (0.68, 0.3))
+
+
+def title_clouds(field):
+    return [{"type": "CCAnimation", "name": f"Sprites/Animation/k4vtitlecloud{n}.anim",
+             "x": round(x * field.width), "y": round((1 - y) * field.height)}
+            for n, (x, y) in enumerate(TITLE_CLOUDS, 1)]
+
+
 def loading(p, field):
     q = p["loading"]
     return layout([TITLE], [
         sprite("k4vtitlebg", field.width // 2, field.height // 2),
+        *title_clouds(field),
         sprite("k4vtitlepair", *q["pair"]),
         sprite("k4vlogo", *q["logo"]),
         text("txt_loading", *q["text"]),
@@ -114,11 +126,12 @@ def loading(p, field):
 
 
 def mainmenu(p, field):
-    """The pair idles in its animation; the tagline and the best distance stand on dark
-    plates so that white text reads on the pale sky."""
+    """The pair idles and the clouds drift in their animations; the tagline and the best
+    distance stand on dark plates so that white text reads on the pale sky."""
     q = p["menu"]
     return layout([TITLE, UI], [
         sprite("k4vtitlebg", field.width // 2, field.height // 2),
+        *title_clouds(field),
         {"type": "CCAnimation", "name": "Sprites/Animation/k4vtitlepair.anim", "x": q["pair"][0], "y": q["pair"][1]},
         sprite("k4vlogo", *q["logo"]),
         sprite("k4vplate", *q["plate"]),

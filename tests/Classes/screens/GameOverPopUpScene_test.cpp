@@ -149,6 +149,7 @@ TEST_F(GameOverPopUpSceneTest, ADamagedStoreReadsAsNoBestWithOneLogLineAndIsRewr
     GameOverPopUpScene* over = endARun(70);
     ASSERT_NE(over, nullptr);
     EXPECT_TRUE(find(over, "txt_best")->isVisible());
+    ASSERT_NE(over->bestLabel(), nullptr);
     EXPECT_EQ(over->bestLabel()->getString(), std::to_string(world().mDistance)) << "no best before this run";
     EXPECT_FALSE(find(over, "txt_newbest")->isVisible());
     int damaged = 0;

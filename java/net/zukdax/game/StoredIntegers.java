@@ -17,11 +17,13 @@ import java.util.Properties;
  * "zukdax.dataDir", else $XDG_DATA_HOME/zukdax, else ~/.local/share/zukdax. Every change
  * rewrites the whole file through a temporary one moved over it, so a crash never leaves
  * half a file. A file that cannot be read counts as empty and a value that is not a number
- * as missing, each said in one line on the standard error; the next change writes the file
+ * as missing, said once in a line on the standard error; the next change writes the file
  * whole again.
  */
 final class StoredIntegers {
     private static final String FILE = "stored-integers.properties";
+    // Whether the damage of the file as it stands was said already.
+    private static boolean damageSaid;
 
     private StoredIntegers() {}
 
@@ -42,7 +44,7 @@ final class StoredIntegers {
         try {
             return Integer.parseInt(value.trim());
         } catch (NumberFormatException e) {
-            System.err.println("Stored integers: " + key + " in " + file() + " is damaged, read as not set");
+            sayDamage(key + " in " + file() + " is damaged, read as not set");
             return defaultValue;
         }
     }
@@ -63,9 +65,16 @@ final class StoredIntegers {
             } catch (AtomicMoveNotSupportedException e) {
                 Files.move(temporary, file, StandardCopyOption.REPLACE_EXISTING);
             }
+            damageSaid = false;
         } catch (IOException e) {
             throw new UncheckedIOException("cannot store " + key + " in " + file, e);
         }
+    }
+
+    private static void sayDamage(String what) {
+        if (damageSaid) return;
+        damageSaid = true;
+        System.err.println("Stored integers: " + what);
     }
 
     private static Properties read() {
@@ -75,7 +84,7 @@ final class StoredIntegers {
         } catch (NoSuchFileException e) {
             values.clear();
         } catch (IOException | IllegalArgumentException e) {
-            System.err.println("Stored integers: cannot read " + file() + ", read as empty: " + e.getMessage());
+            sayDamage("cannot read " + file() + ", read as empty: " + e.getMessage());
             values.clear();
         }
         return values;

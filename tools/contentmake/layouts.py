@@ -115,11 +115,13 @@ def title_clouds(field):
 
 def loading(p, field):
     q = p["loading"]
-    return layout([TITLE], [
+    return layout([TITLE, UI], [
         sprite("k4vtitlebg", field.width // 2, field.height // 2),
         *title_clouds(field),
         sprite("k4vtitlepair", *q["pair"]),
         sprite("k4vlogo", *q["logo"]),
+        # A plate behind the white text, as on the menu, narrower than the text's box.
+        sprite("k4vplate", q["text"][0], q["text"][1], round(q["text"][2] * 0.8), round(q["text"][3] * 0.8)),
         text("txt_loading", *q["text"]),
         {"type": "CCAnimation", "name": "Sprites/Animation/k4vloaddots.anim", "x": q["dots"][0], "y": q["dots"][1]},
     ])

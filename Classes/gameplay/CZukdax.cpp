@@ -33,6 +33,9 @@ namespace {
 const char* const kLogTag = "CZukdax";
 const int kStartTag = 1;
 const int kBatchZOrder = 5;
+// How far the sky reaches past each edge of the window, as the scenery pictures do: the
+// world's shake (under a pixel each way) never uncovers what lies behind the world.
+const float kSkyBleed = 4;
 
 // A batch on a sheet's picture; one on an empty picture when it cannot be read, so that
 // the run still plays (showing nothing of that sheet).
@@ -75,6 +78,9 @@ int CZukdax::InitZukDaxLoading() {
     mBgContainer = Node::create();
     addChild(mBgContainer, 0);
     mBackground = GradientLayer::create();
+    const platform::Size window = mBackground->getContentSize();
+    mBackground->setContentSize({window.width + 2 * kSkyBleed, window.height + 2 * kSkyBleed});
+    mBackground->setPosition(-kSkyBleed, -kSkyBleed);
     mNightNode = Sprite::create();
     mBgContainer->addChild(mBackground);
     mBgContainer->addChild(mNightNode);
@@ -154,6 +160,7 @@ void CZukdax::Reset() {
     mPrevDistanceStep = 0;
     mPlayer->mLifeCollected = mPlayer->mDaxHit = mPlayer->mZukHit = 0;
     mInputEnabled = 0;
+    mNewBest = 0;
     mGameOverAnimDone = 0;
     SetLifeWidgetInsert(0, false, true);
     DisplayDistanceTravelled(0);

@@ -207,6 +207,8 @@ public:
     // A type-1 obstacle got past under Zuk's split jump; paid by the next unhit completion.
     std::uint8_t mJumpBonus = 0;
     std::uint8_t mInputEnabled = 0;
+    // The run that just ended beat the stored best distance (kept when the run ended).
+    std::uint8_t mNewBest = 0;
 
 protected:
     friend class BaseScene;

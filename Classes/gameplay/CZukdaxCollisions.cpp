@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "YIVExtensions/YIVCommon/ScreenFlow/ScreenFlowHandler.h"
+#include "gameplay/BestDistance.h"
 #include "gameplay/CAnimation.h"
 #include "gameplay/CZukdax.h"
 #include "gameplay/Obstacle.h"
@@ -143,4 +144,6 @@ void CZukdax::StartGameOver() {
     AudioEngine::shared().playEffect("Audio/SFX/qvdie.mp3", false);
     player.dieanim->setVisible(true);
     mGameState = 4;
+    // Kept now, while the game-over animation plays: quitting from the pop-up loses nothing.
+    mNewBest = BestDistance::Record(mDistance) ? 1 : 0;
 }

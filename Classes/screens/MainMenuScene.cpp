@@ -8,8 +8,10 @@
 #include "platform/io/FileUtils.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/GLView.h"
+#include "platform/render/BitmapFontLabel.h"
 #include "platform/widgets/ControlButton.h"
 #include "screens/AdUnits.h"
+#include "screens/BestLine.h"
 #include "screens/ScreenScene.h"
 #include "screens/HomePosition.h"
 #include "screens/SoundIcon.h"
@@ -23,6 +25,11 @@ namespace {
 constexpr const char* kLayout = "Layouts/mainmenu.xml";
 constexpr const char* kTabFile = "Layouts/mainmenu.tab";
 constexpr const char* kDifficultyMessage = "OnDifficultyClicked Clicked";
+constexpr const char* kBestPlate = "k4vbestplate";
+constexpr const char* kBestNode = "MenuBest_node";
+constexpr const char* kBestCaption = "txt_menubest";
+// Over the plate, which the layout loader adds at z-order 0.
+constexpr int kBestLabelZ = 1;
 
 }  // namespace
 
@@ -39,8 +46,7 @@ bool MainMenuScene::init() {
     if (!BaseScene::init()) return false;
     setKeypadEnabled(true);
     setTouchEnabled(true);
-    m_buttonStrip = nullptr;
-    m_settingsButtons.clear();
+    forgetLayoutNodes();
     m_settingsOpen = false;
     loadPlist(kLayout, this, true);
     loadTabInfo(kTabFile);
@@ -70,7 +76,15 @@ void MainMenuScene::SetCCControlButtonSelector(ControlButton* button, const std:
     if (foldOut) m_settingsButtons.push_back(button);
 }
 
+void MainMenuScene::forgetLayoutNodes() {
+    m_settingsButtons.clear();
+    // A clearing load removes them; the hooks take the new ones.
+    m_buttonStrip = m_bestPlate = m_bestCaption = nullptr;
+}
+
 void MainMenuScene::GetUIReference(platform::Node* node, const std::string& name) {
+    if (name == kBestPlate) m_bestPlate = node;
+    if (name == kBestCaption) m_bestCaption = node;
     if (name != "k4vbstrip") return;
     // Pinned at its top-right corner, where the layout put it, so the strip can grow out
     // of the settings button and shrink back into it.
@@ -83,6 +97,12 @@ void MainMenuScene::GetUIReference(platform::Node* node, const std::string& name
 }
 
 void MainMenuScene::GetUIReference(const std::string& name, float x, float y, float width, float height) {
+    if (name == kBestNode) {
+        // A hook-made node outlives clearing loads: a reload replaces it.
+        if (m_bestLabel) m_bestLabel->removeFromParentAndCleanup(true);
+        m_bestLabel = screens::makeBestLabel(this, x, y, kBestLabelZ, false);
+        return;
+    }
     if (name != "adview_node") return;
     // The layout's rectangle (centre, design units, origin bottom left) in view pixels with
     // the origin top left; both sides follow the horizontal scale.
@@ -98,11 +118,14 @@ void MainMenuScene::GetUIReference(const std::string& name, float x, float y, fl
     ads->SetAdsVisibility(true);
 }
 
-void MainMenuScene::OnXmlUILoaded() { DisplayControlButtons(m_settingsOpen, nullptr); }
+void MainMenuScene::OnXmlUILoaded() {
+    DisplayControlButtons(m_settingsOpen, nullptr);
+    for (platform::Node* node : {m_bestPlate, m_bestCaption})
+        if (node) node->setVisible(m_bestLabel != nullptr);
+}
 
 void MainMenuScene::OnOrientationChanged() {
-    m_settingsButtons.clear();
-    m_buttonStrip = nullptr;  // a clearing load removes it; the hook takes the new one
+    forgetLayoutNodes();
     loadPlist(kLayout, this, true);
 }
 

@@ -17,7 +17,9 @@ class Scene;
 // "Layouts/mainmenu.tab"): play starts a run, the settings button opens and closes a
 // fold-out group (help, sound, difficulty, on the strip "k4vbstrip") that flies out of it
 // and back into it, sound mutes and unmutes the whole game with its icon showing which,
-// help opens the help pop-up, and the banner advertisement fills "adview_node". Its scene
+// help opens the help pop-up, and the banner advertisement fills "adview_node". Once a
+// best distance is stored it shows on the plate "k4vbestplate" (caption "txt_menubest", the
+// number at "MenuBest_node"); before that the plate and caption are hidden. Its scene
 // starts the looping menu music. Back, and the handset's keys 104 and 105, end the app.
 // MainMenuScene::m_showHint (from MainMenuHint) is the world's once-per-process hint flag.
 class MainMenuScene : public BaseScene, public MainMenuHint {
@@ -59,10 +61,16 @@ private:
     void hideStrip(platform::Node* sender);
     void showStrip(platform::Node* sender);
     void moveButton(platform::ControlButton* button, bool show, platform::Node* sender);
+    void forgetLayoutNodes();
 
     bool m_settingsOpen = false;
     // The fold-out buttons in layout order; their parent owns them.
     std::vector<platform::ControlButton*> m_settingsButtons;
     // The strip behind the group, or nullptr; its home position is its user object.
     platform::Node* m_buttonStrip = nullptr;
+    // The best line: the layout's plate and caption, the number made at its marker; each
+    // nullptr when absent.
+    platform::Node* m_bestPlate = nullptr;
+    platform::Node* m_bestCaption = nullptr;
+    platform::Node* m_bestLabel = nullptr;
 };

@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "YIVExtensions/YIVCommon/ScreenFlow/ScreenFlowHandler.h"
+#include "gameplay/BestDistance.h"
 #include "hosts/headless/Bot.h"
 #include "hosts/headless/ConfigOverlay.h"
 #include "hosts/headless/GameWatch.h"
@@ -225,6 +226,7 @@ bool HeadlessHost::run(const HeadlessOptions& options, Application& application,
     report.frames = frame - 1;
     road.after(report.frames);
     report.simulatedSeconds = report.frames * interval;
+    report.bestDistance = BestDistance::Stored();
     recording.frames = report.frames;
 
     if (!options.report.empty() && !report.write(options.report, error)) return false;

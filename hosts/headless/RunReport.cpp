@@ -43,6 +43,7 @@ std::string RunReport::json() const {
                         {"runs_ended", runsEnded()},
                         {"runs", list},
                         {"highest_distance", highestDistance()},
+                        {"best_distance", bestDistance ? json(*bestDistance) : json(nullptr)},
                         {"frame_time", {{"frame", times(frame)}, {"logic", times(logic)}, {"drawing", times(drawing)}}}};
     return document.dump(2) + "\n";
 }

@@ -10,8 +10,8 @@ namespace headless {
 // What a headless run showed, for its JSON report: how long it ran, the screens in the
 // order they came to the top, every run of the game with its distance and lives lost, and
 // the real time the frames took, split into logic (input, timers, actions) and drawing.
-// Everything but the times follows from the inputs and the seed alone, so a replay gives
-// the same report apart from them.
+// Everything but the times and the stored best follows from the inputs and the seed alone,
+// so a replay in the same data folder gives the same report apart from them.
 struct RunReport {
     struct Run {
         int startFrame = 0;
@@ -31,6 +31,9 @@ struct RunReport {
     std::string player;  // who gave the input: "bot", "never-jumps", "replay" or "input"
     std::vector<std::string> screens;
     std::vector<Run> runs;
+    // The best distance the store holds when the host ends (of earlier launches too), or
+    // none; null in the JSON.
+    std::optional<std::int32_t> bestDistance;
     Times frame;  // whole frame steps
     Times logic;
     Times drawing;

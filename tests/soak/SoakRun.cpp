@@ -53,10 +53,14 @@ yiv::ScreenFlowHandler& flow() { return *yiv::ScreenFlowHandler::sharedScreenFlo
 
 SoakRun::SoakRun(unsigned seed) : mGame({kWidth, kHeight}, ZUKDAX_ASSETS), mRandom(seed) {
     Log::setSink(&mLog);
+    StartupBackend::install(&mStore);
     srand48(static_cast<long>(seed));
 }
 
-SoakRun::~SoakRun() { Log::setSink(nullptr); }
+SoakRun::~SoakRun() {
+    StartupBackend::install(nullptr);
+    Log::setSink(nullptr);
+}
 
 bool SoakRun::launch(std::string& error) { return mGame.launch(error); }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "YIVExtensions/YIVCommon/Bridges/DesktopStartupBackend.h"
 #include "YIVExtensions/YIVCommon/ScreenFlow/ScreenId.h"
 #include "hosts/headless/Bot.h"
 #include "hosts/headless/OffscreenGame.h"
@@ -73,6 +74,8 @@ private:
     int pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(mRandom); }
 
     DroppedLog mLog;
+    // The runs' best distance stays in memory, out of the user's data folder.
+    DesktopStartupBackend mStore{""};
     headless::OffscreenGame mGame;
     std::mt19937 mRandom;
     headless::Bot mBot{true};

@@ -25,11 +25,19 @@ def _design(res):
     return res.width / res.scale, res.height / res.scale
 
 
-def _window_frame(name, res, draw):
+# Pixels the game world's scenery reaches past each edge of the window, so that the world's
+# shake (under a pixel) never shows what lies behind it.
+BLEED = 4
+
+
+def _window_frame(name, res, draw, bleed=0):
+    """A picture of the window's size drawn in design units, with `bleed` more pixels of the
+    same drawing on every side (the drawings reach past the window's edges)."""
     def draw_window(ctx, res=res):
+        ctx.translate(bleed, bleed)
         ctx.scale(res.scale, res.scale)
         draw(ctx, *_design(res))
-    return Frame(name, 0, 0, draw_window, pixels=(res.width, res.height))
+    return Frame(name, 0, 0, draw_window, pixels=(res.width + 2 * bleed, res.height + 2 * bleed))
 
 
 def _hills(ctx, w, h, base, height, colour, alpha, seed, bumps):
@@ -123,7 +131,7 @@ def _sky(ctx, w, h, top, bottom):
     gradient.add_color_stop_rgb(0, *top)
     gradient.add_color_stop_rgb(1, *bottom)
     ctx.set_source(gradient)
-    ctx.rectangle(0, 0, w, h)
+    ctx.rectangle(-10, -10, w + 20, h + 20)
     ctx.fill()
 
 
@@ -147,19 +155,35 @@ def _night(ctx, w, h):
 
 
 def _cloud(size, seed):
+    """One silhouette: four puffs on a rounded base, outlined once all round. The outline is
+    stroked at twice its width and the fill laid over it, which leaves only its outer half."""
     def draw_cloud(ctx):
         rng = random.Random(seed)
         puffs = [(-0.55, 0.1, 0.38), (0.55, 0.12, 0.36), (-0.1, -0.12, 0.5), (0.3, -0.05, 0.42)]
-        for dx, dy, r in puffs:
-            r *= rng.uniform(0.9, 1.1)
-            d.ellipse(ctx, dx * size, dy * size, r * size, r * size * 0.85)
-            d.paint(ctx, d.WHITE, line=2.2, outline=d.hexc("b9c9e6"))
-        ctx.rectangle(-size * 0.7, size * 0.1, size * 1.4, size * 0.3)
-        d.flat(ctx, d.WHITE)
+        puffs = [(dx, dy, r * rng.uniform(0.9, 1.1)) for dx, dy, r in puffs]
+
+        def silhouette():
+            for dx, dy, r in puffs:
+                d.ellipse(ctx, dx * size, dy * size, r * size, r * size * 0.85)
+            d.rounded_rect(ctx, -size * 0.75, 0, size * 1.5, size * 0.42, size * 0.21)
+
+        silhouette()
+        d.stroke(ctx, d.hexc("b9c9e6"), width=4.4)
+        silhouette()
+        ctx.set_source(d.shade(ctx, d.WHITE, 0, 0.12))
+        ctx.fill()
     return Frame(f"k4vgwcloud{seed:02d}", size * 2.1, size * 1.2, draw_cloud)
 
 
-def _title_scene(ctx, w, h):
+# The title scene's clouds: centre as shares of the window's width and of its height from
+# the top, and size. The menu and the loading screen show them drifting, as animations
+# (the layouts place them at the same shares); the splash picture has them still.
+TITLE_CLOUDS = ((0.12, 0.16, 34), (0.86, 0.12, 28), (0.68, 0.3, 20))
+DRIFT = 24        # design units a cloud drifts to and fro
+DRIFT_STEPS = 12  # frames of one way
+
+
+def _title_scene(ctx, w, h, clouds=True):
     _sky(ctx, w, h, d.hexc("52b8ff"), d.hexc("c8f0ff"))
     cx, cy = w * 0.5, h * 0.42
     for i in range(16):
@@ -169,11 +193,29 @@ def _title_scene(ctx, w, h):
         ctx.line_to(cx + w * math.cos(a1), cy + w * math.sin(a1))
         ctx.close_path()
         d.flat(ctx, d.WHITE, 0.12)
-    for x, y, s in ((0.12, 0.16, 34), (0.86, 0.12, 28), (0.68, 0.3, 20)):
+    for x, y, size in TITLE_CLOUDS if clouds else ():
         with cast.saved(ctx):
             ctx.translate(w * x, h * y)
-            _cloud(s, 3).draw(ctx)
+            _cloud(size, 3).draw(ctx)
     _landscape(ctx, w, h)
+
+
+def _drifting_cloud(number, size, step):
+    """Cloud `number` of the title scene, moved along its drift to `step`."""
+    def draw(ctx):
+        with cast.saved(ctx):
+            ctx.translate(DRIFT * (step / (DRIFT_STEPS - 1) - 0.5), 0)
+            _cloud(size, 3).draw(ctx)
+    return Frame(f"k4vtitlecloud{number}_{step + 1:02d}", size * 2.1 + DRIFT + 4, size * 1.2, draw)
+
+
+def _drift(number, frames, seconds_per_step):
+    """To and fro, easing at both ends: the end frames hold twice as long."""
+    units = seconds_per_step * 10
+    there = [(f.name, units * (2 if i in (0, len(frames) - 1) else 1)) for i, f in enumerate(frames)]
+    back = [(f.name, units) for f in reversed(frames[1:-1])]
+    return Anim(f"k4vtitlecloud{number}", TITLE_SHEET, there + back, ENDLESS,
+                f"cloud {number} of the title scene drifting to and fro (menu and loading screen)")
 
 
 def _logo(ctx):
@@ -234,15 +276,20 @@ def _splash(ctx, res):
 
 
 def art(res):
-    world = Sheet(WORLD_SHEET, [_window_frame("k4vgwbg00", res, _landscape),
-                                _window_frame("k4vgwnight", res, _night),
+    world = Sheet(WORLD_SHEET, [_window_frame("k4vgwbg00", res, _landscape, BLEED),
+                                _window_frame("k4vgwnight", res, _night, BLEED),
                                 _cloud(40, 1), _cloud(30, 2), _cloud(52, 3)],
                   use="game-world scenery: landscape over the colour gradient, night sky, clouds")
     dots = [_dots(i) for i in range(5)]
     pair = [Frame(f"k4vtitlepair_{i + 1:02d}", 250, 280, _big_pair(i)) for i in range(1, len(_TITLE_POSES))]
-    title = Sheet(TITLE_SHEET, [_window_frame("k4vtitlebg", res, _title_scene), Frame("k4vlogo", 420, 150, _logo),
-                                Frame("k4vtitlepair", 250, 280, _big_pair())] + pair + dots,
-                  use="title picture, logo, big pair and loading dots (loading screen, main menu)")
+    clouds = [[_drifting_cloud(n, size, step) for step in range(DRIFT_STEPS)]
+              for n, (_, _, size) in enumerate(TITLE_CLOUDS, 1)]
+    cloudless = _window_frame("k4vtitlebg", res, lambda ctx, w, h: _title_scene(ctx, w, h, clouds=False))
+    title = Sheet(TITLE_SHEET, [cloudless, Frame("k4vlogo", 420, 150, _logo),
+                                Frame("k4vtitlepair", 250, 280, _big_pair())] + pair + dots + sum(clouds, []),
+                  use="title picture without its clouds, logo, big pair, loading dots and drifting clouds "
+                      "(loading screen, main menu)")
+    drifts = [_drift(n, frames, 0.4 - 0.1 * (n - 1)) for n, frames in enumerate(clouds, 1)]
     loading = Anim("k4vloaddots", TITLE_SHEET, [(f.name, 1.5) for f in dots], ENDLESS,
                    "three dots hopping on the loading screen")
     idle = Anim("k4vtitlepair", TITLE_SHEET,
@@ -251,4 +298,4 @@ def art(res):
                 "the title pair hopping and waving, for a \"CCAnimation\" entry on the menu or loading screen")
     splash = Picture("Sprites/k4vsplash.png", 0, 0, _splash, pixels=(res.width, res.height),
                      use="the splash screen's picture (01config.xml names it)")
-    return Art(sheets=[world, title], anims=[loading, idle], pictures=[splash])
+    return Art(sheets=[world, title], anims=[loading, idle] + drifts, pictures=[splash])

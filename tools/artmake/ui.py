@@ -1,7 +1,7 @@
 """The interface sheet "Sprites/k4vui": round buttons in their three states (normal "_n",
 highlighted "_h", pressed "_d", all the same size), the sound icons, the fold-out strip,
-the pop-up panel and title ribbon (nine-patch friendly: corners within a third), the HUD
-lives widget, and the pop-up background picture "Sprites/k4vpopbg.png"."""
+the pop-up panel and title ribbon (nine-patch friendly: corners within a third), the text
+plates of the menu, the HUD lives widget, and the pop-up background picture "Sprites/k4vpopbg.png"."""
 
 import math
 
@@ -274,6 +274,18 @@ def _ribbon(ctx):
     d.shine(ctx, 0, -h / 2 + 14, w / 2 - 50, 6, 0.4, rotation=0)
 
 
+def _plate(edge):
+    """A dark see-through plate that white text reads on over any sky (nine-patch friendly:
+    corners within a third of its height), with an edge of its own colour."""
+    def draw_plate(ctx):
+        w, h = 120, 40
+        d.rounded_rect(ctx, -w / 2 + 2, -h / 2 + 2, w - 4, h - 4, 12)
+        d.flat(ctx, d.hexc("1c2247"), 0.74)
+        d.rounded_rect(ctx, -w / 2 + 2, -h / 2 + 2, w - 4, h - 4, 12)
+        d.stroke(ctx, edge, width=2.5, alpha=0.9)
+    return draw_plate
+
+
 def _lives(count):
     def draw_lives(ctx):
         width = SLOT * LIVES + 8
@@ -305,9 +317,11 @@ def art(res):
               for prefix, size, colour, pictogram in BUTTONS for state in STATES]
     frames += [_icon("k4vicaud", False), _icon("k4vicmute", True),
                Frame("k4vbstrip", 294, 96, _strip), Frame("k4vpanel", 120, 120, _panel),
-               Frame("k4vribbon", 344, 74, _ribbon)]
+               Frame("k4vribbon", 344, 74, _ribbon),
+               Frame("k4vplate", 120, 40, _plate(d.hexc("5a62a8"))),
+               Frame("k4vbestplate", 120, 40, _plate(d.hexc("ffd23a")))]
     frames += [_lives(n) for n in range(LIVES + 1)]
-    sheet = Sheet(SHEET, frames, trim=False, use="buttons, icons, strip, panel, ribbon, lives widget (menus, pop-ups, HUD)")
+    sheet = Sheet(SHEET, frames, trim=False, use="buttons, icons, strip, panel, ribbon, plates, lives widget (menus, pop-ups, HUD)")
     popbg = Picture("Sprites/k4vpopbg.png", 96, 96, _popup_background,
                     use="nine-patch behind every pop-up (middle third stretches)")
     return Art(sheets=[sheet], pictures=[popbg])

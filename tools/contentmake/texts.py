@@ -32,6 +32,10 @@ STRINGS = {
     "txt_helptitle": ("d_helptitle", "f_heading", "CenterMiddle"),
     "txt_version": ("d_version", "f_version", "RightMiddle"),
     "txt_night": ("d_night", "f_body", "CenterMiddle"),
+    "txt_best": ("d_best", "f_body", "RightMiddle"),
+    "txt_menubest": ("d_best", "f_body", "CenterMiddle"),
+    "txt_newbest": ("d_newbest", "f_heading", "CenterMiddle"),
+    "txt_helpline": ("d_helpline", "f_body", "CenterMiddle"),
 }
 
 WORDS = {
@@ -71,6 +75,24 @@ WORDS = {
     "d_night": {
         "EN": "Night mode!", "ZH": "夜间模式！", "FR": "Mode nuit !", "IT": "Modalità notte!",
         "DE": "Nachtmodus!", "ES": "¡Modo noche!", "RU": "Ночной режим!",
+    },
+    "d_best": {
+        "EN": "Best", "ZH": "最佳", "FR": "Record", "IT": "Record",
+        "DE": "Rekord", "ES": "Récord", "RU": "Рекорд",
+    },
+    "d_newbest": {
+        "EN": "New best!", "ZH": "新纪录！", "FR": "Nouveau record !", "IT": "Nuovo record!",
+        "DE": "Neuer Rekord!", "ES": "¡Nuevo récord!", "RU": "Новый рекорд!",
+    },
+    # Under the help page, so that the panel never stands empty where no page is drawn.
+    "d_helpline": {
+        "EN": "Tap to jump, tap again to split!",
+        "ZH": "点击跳跃，再点一次分开飞！",
+        "FR": "Touchez pour sauter, encore pour vous séparer !",
+        "IT": "Tocca per saltare, ancora per separarvi!",
+        "DE": "Tippen zum Springen, nochmal zum Trennen!",
+        "ES": "¡Toca para saltar, otra vez para separaros!",
+        "RU": "Коснитесь — прыжок, ещё раз — врозь!",
     },
 }
 

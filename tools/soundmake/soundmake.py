@@ -36,6 +36,11 @@ EFFECTS = {
     "qvcollect": "synth 0.07 sine %14 fade q 0.003 0.07 0.02 gain -4"
                  " : synth 0.18 sine %19 fade q 0.003 0.18 0.12 gain -4",
     "qvclick": "synth 0.03 sine 1800 fade q 0.001 0.03 0.02 gain -6",
+    # A rising major arpeggio that rings on its top note: the new best distance.
+    "qvbest": "synth 0.09 pluck %3 fade q 0.003 0.09 0.03 gain -5"
+              " : synth 0.09 pluck %7 fade q 0.003 0.09 0.03 gain -5"
+              " : synth 0.09 pluck %10 fade q 0.003 0.09 0.03 gain -5"
+              " : synth 0.5 pluck %15 synth 0.5 sine fmod 6 tremolo 7 30 fade q 0.003 0.5 0.35 gain -5",
 }
 
 def run(command):

@@ -67,11 +67,22 @@ std::map<std::string, int>& DesktopStartupBackend::values() {
     if (mValues) return *mValues;
     mValues.emplace();
     if (mPath.empty()) return *mValues;
+    std::error_code error;
+    if (!std::filesystem::exists(mPath, error)) return *mValues;
     std::ifstream in(mPath);
     std::string line, key;
-    int value = 0;
-    while (std::getline(in, line))
+    int value = 0, damaged = 0;
+    while (std::getline(in, line)) {
         if (parseLine(line, key, value)) (*mValues)[key] = value;
+        else ++damaged;
+    }
+    if (!in.eof()) {
+        mValues->clear();
+        Log::debug(kTag, "Cannot read %s: read as empty, written whole at the next change", mPath.c_str());
+    } else if (damaged > 0) {
+        Log::debug(kTag, "%s is damaged (%d unreadable lines): read without them, written whole at the next change",
+                   mPath.c_str(), damaged);
+    }
     return *mValues;
 }
 

@@ -9,8 +9,9 @@
 // Start-up data and stored integers where no Java side runs. The integers live in one small
 // text file, one "value key" line each, read when first needed and written whole (through a
 // temporary file renamed over it) after every change, so a crash never leaves half a file.
-// A file that cannot be read counts as empty; one that cannot be written is logged and the
-// values stay in memory for the run. There is no start-up data on the desktop.
+// A file that cannot be read counts as empty, and a damaged line as missing, each with one
+// log line; the next change writes the file whole again. One that cannot be written is
+// logged and the values stay in memory for the run. There is no start-up data on the desktop.
 class DesktopStartupBackend : public StartupBackend {
 public:
     // The file under the user's data folder: $XDG_DATA_HOME/zukdax, else

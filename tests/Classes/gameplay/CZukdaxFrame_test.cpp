@@ -23,6 +23,22 @@ protected:
     bool InAir() const { return mWorld->mPlayer->mDaxState == 2; }
 };
 
+TEST_F(CZukdaxFrameTest, TheShakingWorldsSkyAlwaysCoversTheWindow) {
+    const Size window = Director::shared().getWinSize();
+    bool shaken = false;
+    for (int frame = 0; frame < 120; ++frame) {
+        stepFrames(1);
+        const Vec2 offset = mWorld->getPosition();
+        shaken = shaken || offset.x != 0 || offset.y != 0;
+        const Rect sky = world().mBackground->boundingBox();
+        ASSERT_LE(offset.x + sky.minX(), 0) << frame;
+        ASSERT_LE(offset.y + sky.minY(), 0) << frame;
+        ASSERT_GE(offset.x + sky.maxX(), window.width) << frame;
+        ASSERT_GE(offset.y + sky.maxY(), window.height) << frame;
+    }
+    EXPECT_TRUE(shaken);
+}
+
 TEST_F(CZukdaxFrameTest, FirstObstacleComesOnTickGapPlusOne) {
     // Frames of 1/60 s: a 100 ms step every 6 frames, the first in the first running frame.
     const int gap = world().mSpawnGap;

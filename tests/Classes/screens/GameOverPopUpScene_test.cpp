@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 
 #include "GameScreensTest.h"
 #include "platform/base/RefPtr.h"
+#include "platform/io/FileUtils.h"
 #include "platform/render/BitmapFontLabel.h"
 #include "screens/GameOverPopUpScene.h"
 #include "screens/GameWorldScene.h"
@@ -27,6 +32,20 @@ protected:
         EXPECT_TRUE(stepUntil([] { return top<GameOverPopUpScene>() != nullptr; }, 600));
         stepFrames(60);  // the buttons have slid in
         return top<GameOverPopUpScene>();
+    }
+
+    static Node* find(BaseScene* screen, const std::string& name) {
+        auto* node = dynamic_cast<Node*>(screen->GetUIRegistry()->objectForKey(name));
+        EXPECT_NE(node, nullptr) << name;
+        return node ? node : screen;
+    }
+
+    // How often the new-best sound was played.
+    long fanfares() const {
+        const std::string call =
+            "playEffect(" + FileUtils::shared().fullPathForFilename(GameOverPopUpScene::kNewBestSound) + ", false)";
+        return std::count_if(mAudio.calls().begin(), mAudio.calls().end(),
+                             [&](const std::string& line) { return line.rfind(call, 0) == 0; });
     }
 
     static int labelsIn(const Node* layer) {
@@ -72,6 +91,73 @@ TEST_F(GameOverPopUpSceneTest, TheScoreIsThePlainDecimalDistanceOfAny32BitValue)
         flow().RemoveCurrentPopUp(nullptr);
         stepFrames(1);
     }
+}
+
+TEST_F(GameOverPopUpSceneTest, TheRunsEndKeepsTheBestBeforeThePopUpAndThePopUpShowsItOrANewBest) {
+    struct Case {
+        const char* store;  // the stored integers' file before the run, "" for none
+        std::int32_t run;
+        bool newBest;
+    };
+    for (Case c : {Case{"", 240, false}, Case{"500 BestDistance\n", 240, false}, Case{"100 BestDistance\n", 240, true},
+                   Case{"-400 BestDistance\n", -100, true}, Case{"", -100, false}}) {
+        SCOPED_TRACE(testing::Message() << "store \"" << c.store << "\", run " << c.run);
+        // A new store on the file, as a new process finds it.
+        std::filesystem::remove(mStorePath);
+        if (*c.store) std::ofstream(mStorePath) << c.store;
+        mStore = std::make_unique<DesktopStartupBackend>(mStorePath);
+        StartupBackend::install(mStore.get());
+        mAudio.clear();
+
+        mGame = startGame();
+        ASSERT_TRUE(runUntilRunning());
+        world().mDistance = c.run;
+        world().mLives = 0;
+        ASSERT_TRUE(stepUntil([] { return world().mGameState == 4; }, 600));
+        ASSERT_EQ(top<GameOverPopUpScene>(), nullptr) << "the game-over animation still plays";
+        const std::int32_t distance = world().mDistance;
+        const std::int32_t best = *c.store ? std::max(distance, std::stoi(c.store)) : distance;
+        EXPECT_EQ(DesktopStartupBackend(mStorePath).getInt("BestDistance", 0), best) << "on disk already";
+
+        ASSERT_TRUE(stepUntil([] { return top<GameOverPopUpScene>() != nullptr; }, 600));
+        auto* over = top<GameOverPopUpScene>();
+        ASSERT_NE(over->bestLabel(), nullptr);
+        EXPECT_EQ(over->bestLabel()->getString(), std::to_string(best));
+        EXPECT_EQ(over->bestLabel()->isVisible(), !c.newBest);
+        EXPECT_EQ(find(over, "txt_best")->isVisible(), !c.newBest);
+        Node* newBest = find(over, "txt_newbest");
+        EXPECT_EQ(newBest->isVisible(), c.newBest);
+        EXPECT_EQ(fanfares(), c.newBest ? 1 : 0);
+        if (c.newBest) {
+            EXPECT_LT(newBest->getScale(), 0.5f) << "it pops in";
+            stepFrames(150);
+            EXPECT_FLOAT_EQ(newBest->getScale(), 1.0f) << "and comes to rest";
+            over->OnOrientationChanged();
+            EXPECT_TRUE(find(over, "txt_newbest")->isVisible());
+            EXPECT_EQ(fanfares(), 1) << "a reload does not celebrate again";
+        }
+        flow().RemoveCurrentPopUp(nullptr);
+        flow().SetMainMenuScreen();
+        stepFrames(1);
+    }
+}
+
+TEST_F(GameOverPopUpSceneTest, ADamagedStoreReadsAsNoBestWithOneLogLineAndIsRewrittenWhole) {
+    std::ofstream(mStorePath) << "9x99 BestDistance\n";
+    mStore = std::make_unique<DesktopStartupBackend>(mStorePath);
+    StartupBackend::install(mStore.get());
+    GameOverPopUpScene* over = endARun(70);
+    ASSERT_NE(over, nullptr);
+    EXPECT_TRUE(find(over, "txt_best")->isVisible());
+    ASSERT_NE(over->bestLabel(), nullptr);
+    EXPECT_EQ(over->bestLabel()->getString(), std::to_string(world().mDistance)) << "no best before this run";
+    EXPECT_FALSE(find(over, "txt_newbest")->isVisible());
+    int damaged = 0;
+    for (const auto& line : mLog.lines()) damaged += line.text.find("is damaged") != std::string::npos;
+    EXPECT_EQ(damaged, 1);
+    std::ifstream in(mStorePath);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+              std::to_string(world().mDistance) + " BestDistance\n");
 }
 
 TEST_F(GameOverPopUpSceneTest, ButtonsSlideInFromTheLeftShown) {
@@ -135,7 +221,7 @@ TEST_F(GameOverPopUpSceneTest, AnOrientationReloadReplacesTheScoreLabelAndTheBut
     ASSERT_NE(over, nullptr);
     RefPtr<ControlButton> oldRestart(button(over, "btnrestart"));
     over->OnOrientationChanged();
-    EXPECT_EQ(labelsIn(over), 1);
+    EXPECT_EQ(labelsIn(over), 2) << "the score and the best, each replaced";
     EXPECT_EQ(over->scoreLabel()->getString(), std::to_string(world().mDistance));
     ASSERT_EQ(over->buttons().size(), 2u);
     EXPECT_NE(over->buttons()[0], oldRestart.get());

@@ -8,6 +8,7 @@
 #include "gameplay/MainMenuHint.h"
 #include "platform/io/FileUtils.h"
 #include "screens/GameWorldScene.h"
+#include "support/TempPath.h"
 #include "support/TestScreens.h"
 
 namespace game_screens {
@@ -17,6 +18,9 @@ using yiv::ScreenId;
 
 void GameScreensTest::SetUp() {
     HeadlessTest::SetUp();
+    mStorePath = support::tempPath("stored-integers.txt");
+    mStore = std::make_unique<DesktopStartupBackend>(mStorePath);
+    StartupBackend::install(mStore.get());
     const std::string root = ZUKDAX_FIXTURES "/world";
     FileUtils::shared().setSearchRoot(root);
     FileUtils::shared().setResourceDirectory("../game_screens");
@@ -39,6 +43,8 @@ void GameScreensTest::TearDown() {
         CZukdax::mZukDaxGame = nullptr;
     }
     HeadlessTest::TearDown();
+    StartupBackend::install(nullptr);
+    std::filesystem::remove(mStorePath);
     BaseScene::m_mute = false;
     HandSet::mEnabled = false;
     MainMenuHint::m_showHint = true;

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include <memory>
+
+#include "YIVExtensions/YIVCommon/Bridges/DesktopStartupBackend.h"
 #include "YIVExtensions/YIVCommon/ScreenFlow/ScreenFlowHandler.h"
 #include "YIVExtensions/YIVCommon/Screens/BaseScene.h"
 #include "gameplay/CZukdax.h"
@@ -24,7 +27,8 @@ inline constexpr platform::Vec2 kAway{600, 240};
 // The game's own screens (game screen, pause and game-over pop-ups) registered with the
 // screen flow as the game registers them, the main menu and help as test screens, on the
 // world's fixture tree overlaid with tests/fixtures/game_screens (layouts, buttons, fonts).
-// Sound calls, log lines and message boxes are recorded.
+// Sound calls, log lines and message boxes are recorded; stored integers go to a file of
+// the test's own (mStorePath), which starts absent.
 class GameScreensTest : public support::HeadlessTest {
 protected:
     void SetUp() override;
@@ -63,6 +67,8 @@ protected:
     platform::RecordingAudioEngine mAudio;
     platform::RecordingLogSink mLog;
     platform::RecordingMessageBox mBoxes;
+    std::string mStorePath;
+    std::unique_ptr<DesktopStartupBackend> mStore;
 };
 
 }  // namespace game_screens

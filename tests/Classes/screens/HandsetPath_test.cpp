@@ -194,14 +194,17 @@ TEST_F(HandsetPathTest, MenuHelpPlayPauseAndGameOverAreReachedByKeysAlone) {
     ASSERT_TRUE(stepUntilOnTop<MainMenuScene>(60 * 10));
     stepFrames(2);
     EXPECT_EQ(focus<MainMenuScene>(), "btnplay");
+    EXPECT_FALSE(node<MainMenuScene>("k4vbestplate")->isVisible()) << "no best distance yet";
+    EXPECT_FALSE(node<MainMenuScene>("txt_menubest")->isVisible());
 
-    // Settings opens the fold-out; right reaches help, which opens over the menu.
+    // Settings opens the fold-out, which folds out to its left; left reaches help, which
+    // opens over the menu.
     key(kDown);
     EXPECT_EQ(focus<MainMenuScene>(), "btnsetting");
     key(kSelect);
     stepFrames(60);
     ASSERT_TRUE(node<MainMenuScene>("btnhelp")->isVisible());
-    key(kRight);
+    key(kLeft);
     EXPECT_EQ(focus<MainMenuScene>(), "btnhelp");
     key(kSelect);
     ASSERT_NE(top<HelpPopUpScene>(), nullptr);
@@ -266,6 +269,16 @@ TEST_F(HandsetPathTest, MenuHelpPlayPauseAndGameOverAreReachedByKeysAlone) {
     key(kSelect);
     ASSERT_NE(top<MainMenuScene>(), nullptr);
     EXPECT_EQ(Director::shared().getRunningScenes().size(), 1u);
+
+    // The menu now shows that run's distance as the best (the run left to the menu earlier
+    // never ended, so it is not one).
+    EXPECT_TRUE(node<MainMenuScene>("k4vbestplate")->isVisible());
+    EXPECT_TRUE(node<MainMenuScene>("txt_menubest")->isVisible());
+    int bestLabels = 0;
+    for (const Node* child : top<MainMenuScene>()->getChildren())
+        if (auto* label = dynamic_cast<const BitmapFontLabel*>(child))
+            bestLabels += label->getString() == std::to_string(world().mDistance);
+    EXPECT_EQ(bestLabels, 1);
 }
 
 }  // namespace

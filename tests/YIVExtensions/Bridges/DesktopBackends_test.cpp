@@ -52,13 +52,32 @@ TEST(DesktopStartupBackendTest, AnUnwritableStoreKeepsValuesForTheRun) {
     std::filesystem::remove(blocker);
 }
 
-TEST(DesktopStartupBackendTest, ACorruptStoreReadsAsEmpty) {
+TEST(DesktopStartupBackendTest, ADamagedStoreLosesOnlyItsBadLinesOnceLoggedAndIsRewrittenWhole) {
+    platform::RecordingLogSink log;
     const std::string path = support::tempPath("corrupt.txt");
-    std::ofstream(path) << "not a number\n12\n7 kept\n";
+    std::ofstream(path) << "not a number\n12\n7 kept\n99999999999 best\n";
     DesktopStartupBackend store(path);
     EXPECT_EQ(store.getInt("kept", 0), 7);
     EXPECT_EQ(store.getInt("12", 4), 4);
+    EXPECT_EQ(store.getInt("best", 4), 4) << "a value beyond 32 bits is damage, not a number";
+    store.getInt("kept", 0);
+    ASSERT_EQ(log.lines().size(), 1u) << "one line for the file, however often it is asked";
+    EXPECT_NE(log.lines()[0].text.find("3 unreadable lines"), std::string::npos) << log.lines()[0].text;
+    store.setInt("best", 5);
+    std::ifstream in(path);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "5 best\n7 kept\n");
     std::filesystem::remove(path);
+}
+
+TEST(DesktopStartupBackendTest, AnUnreadableStoreReadsAsEmptyWithOneLogLine) {
+    platform::RecordingLogSink log;
+    const std::string folder = support::tempPath("folder-store");
+    std::filesystem::create_directories(folder);
+    DesktopStartupBackend store(folder);
+    EXPECT_EQ(store.getInt("best", -3), -3);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].text.find("Cannot read"), std::string::npos) << log.lines()[0].text;
+    std::filesystem::remove_all(folder);
 }
 
 TEST(JavaBridgeWithoutAVmTest, CallsAreLoggedAndGetIntAnswersZero) {

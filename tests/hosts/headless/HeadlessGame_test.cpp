@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "YIVExtensions/YIVCommon/Bridges/AdsInterface.h"
+#include "YIVExtensions/YIVCommon/Bridges/DesktopStartupBackend.h"
 #include "YIVExtensions/YIVCommon/Configuration/ConfigurationManager.h"
 #include "YIVExtensions/YIVCommon/HandSet/HandSet.h"
 #include "YIVExtensions/YIVCommon/ResourceSets/TargetResourceUtil.h"
@@ -34,7 +37,8 @@ using headless::HeadlessHost;
 using nlohmann::json;
 
 // The real game on the shipped asset tree, as zukdax-headless runs it, with a report. Each
-// run starts from the game's state of a new process, as the program's one run does.
+// run starts from the game's state of a new process, as the program's one run does; the
+// runs of a test share one data folder of its own, as launches on one machine do.
 class HeadlessGameTest : public ::testing::Test {
 protected:
     static void newProcess() {
@@ -52,7 +56,10 @@ protected:
         // The game screen keeps its world until the next game screen replaces it.
         if (CZukdax::mZukDaxGame) std::exchange(CZukdax::mZukDaxGame, nullptr)->release();
     }
-    void TearDown() override { newProcess(); }
+    void TearDown() override {
+        newProcess();
+        std::filesystem::remove(mStorePath);
+    }
 
     json run(std::vector<std::string> args) {
         newProcess();
@@ -61,7 +68,10 @@ protected:
         std::ostringstream out, err;
         GameApplication application;
         application.isScreenOnAndUnlocked(true);
+        DesktopStartupBackend store(mStorePath);
+        StartupBackend::install(&store);
         EXPECT_EQ(HeadlessHost::main(args, ZUKDAX_ASSETS, application, out, err), 0) << err.str();
+        StartupBackend::install(nullptr);
         std::ifstream in(path);
         json report = in ? json::parse(in, nullptr, false) : json();
         std::remove(path.c_str());
@@ -69,6 +79,8 @@ protected:
     }
 
     static std::vector<std::string> screens(const json& report) { return report["screens"]; }
+
+    const std::string mStorePath = support::tempPath("stored-integers.txt");
 
     static std::string bytesOf(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
@@ -204,6 +216,17 @@ TEST_F(HeadlessGameTest, TodaysTallPhonesGetTheTwentyByNineSetWithNoSideBars) {
     }
     std::remove(menu.c_str());
     std::remove(game.c_str());
+TEST_F(HeadlessGameTest, TheBestDistanceOfFinishedRunsOutlivesTheLaunchInItsDataFolder) {
+    const json fresh = run({"--frames", "400"});
+    EXPECT_EQ(fresh["best_distance"], nullptr) << "nothing stored yet";
+    const json first = run({"--frames", "3200", "--never-jump"});
+    ASSERT_GE(first["runs_ended"].get<int>(), 2);
+    int finished = INT_MIN;
+    for (const json& ended : first["runs"])
+        if (!ended["end_frame"].is_null()) finished = std::max(finished, ended["distance"].get<int>());
+    EXPECT_EQ(first["best_distance"], finished);
+    const json second = run({"--frames", "400"});
+    EXPECT_EQ(second["best_distance"], finished) << "the next launch finds it";
 }
 
 TEST_F(HeadlessGameTest, ARunEndsWhereThePauseMenuLeavesOrRestartsIt) {

@@ -5,6 +5,7 @@ import java.io.InputStream;
 import java.io.OutputStream;
 import java.nio.file.AtomicMoveNotSupportedException;
 import java.nio.file.Files;
+import java.nio.file.NoSuchFileException;
 import java.nio.file.Path;
 import java.nio.file.Paths;
 import java.nio.file.StandardCopyOption;
@@ -13,8 +14,10 @@ import java.util.Properties;
 /**
  * Integers kept between runs in one properties file, read when first needed and written
  * whole after every change through a temporary file moved over it, so a crash never leaves
- * half a file. A file that cannot be read counts as empty; one that cannot be written is
- * logged and the values stay in memory for the run: the library never hears of it.
+ * half a file. A file that cannot be read counts as empty and a value that is not a number
+ * as missing, said once in a line on the standard error; the next change writes the file
+ * whole again. A file that cannot be written is logged and the values stay in memory for
+ * the run: the library never hears of it.
  */
 final class StoredIntegers {
     private static final String FILE = "stored-integers.properties";
@@ -22,6 +25,8 @@ final class StoredIntegers {
 
     private final Path file;
     private Properties values;
+    // Whether the damage of the file as it stands was said already.
+    private boolean damageSaid;
 
     StoredIntegers(Path file) {
         this.file = file;
@@ -54,6 +59,7 @@ final class StoredIntegers {
         try {
             return Integer.parseInt(value.trim());
         } catch (NumberFormatException e) {
+            sayDamage(key + " in " + file + " is damaged, read as not set");
             return defaultValue;
         }
     }
@@ -62,6 +68,7 @@ final class StoredIntegers {
         values().setProperty(key, Integer.toString(value));
         try {
             write();
+            damageSaid = false;
         } catch (IOException | RuntimeException e) {
             System.err.println("zukdax: cannot store " + key + " in " + file + " (" + e
                                + "): stored integers last for this run only");
@@ -73,10 +80,19 @@ final class StoredIntegers {
         values = new Properties();
         try (InputStream in = Files.newInputStream(file)) {
             values.load(in);
+        } catch (NoSuchFileException e) {
+            values.clear();
         } catch (IOException | IllegalArgumentException e) {
+            sayDamage("cannot read " + file + ", read as empty: " + e.getMessage());
             values.clear();
         }
         return values;
+    }
+
+    private void sayDamage(String what) {
+        if (damageSaid) return;
+        damageSaid = true;
+        System.err.println("Stored integers: " + what);
     }
 
     private void write() throws IOException {

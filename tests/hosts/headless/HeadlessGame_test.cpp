@@ -216,6 +216,8 @@ TEST_F(HeadlessGameTest, TodaysTallPhonesGetTheTwentyByNineSetWithNoSideBars) {
     }
     std::remove(menu.c_str());
     std::remove(game.c_str());
+}
+
 TEST_F(HeadlessGameTest, TheBestDistanceOfFinishedRunsOutlivesTheLaunchInItsDataFolder) {
     const json fresh = run({"--frames", "400"});
     EXPECT_EQ(fresh["best_distance"], nullptr) << "nothing stored yet";

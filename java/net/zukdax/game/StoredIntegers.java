@@ -5,7 +5,6 @@ import java.io.InputStream;
 import java.io.OutputStream;
 import java.nio.file.AtomicMoveNotSupportedException;
 import java.nio.file.Files;
-import java.nio.file.NoSuchFileException;
 import java.nio.file.Path;
 import java.nio.file.Paths;
 import java.nio.file.StandardCopyOption;
@@ -78,10 +77,10 @@ final class StoredIntegers {
     private Properties values() {
         if (values != null) return values;
         values = new Properties();
+        // No file yet (or no folder for one) is an empty store, not a damaged one.
+        if (!Files.exists(file)) return values;
         try (InputStream in = Files.newInputStream(file)) {
             values.load(in);
-        } catch (NoSuchFileException e) {
-            values.clear();
         } catch (IOException | IllegalArgumentException e) {
             sayDamage("cannot read " + file + ", read as empty: " + e.getMessage());
             values.clear();

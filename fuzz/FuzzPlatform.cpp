@@ -5,8 +5,11 @@
 #include <fstream>
 
 #include "CheckingRenderer.h"
+#include "TwoRenderers.h"
 #include "platform/app/SharedState.h"
+#include "platform/backends/sdl/SdlOffscreenTarget.h"
 #include "platform/backends/sdl/SdlPlatform.h"
+#include "platform/backends/sdl/SdlRenderer.h"
 #include "platform/base/Log.h"
 #include "platform/base/MessageBox.h"
 #include "platform/io/FileUtils.h"
@@ -41,6 +44,11 @@ public:
     std::string path;
 };
 
+CheckingRenderer& checking() {
+    static CheckingRenderer renderer;
+    return renderer;
+}
+
 void installQuietBackends() {
     static SilentLog log;
     static SilentMessageBox messages;
@@ -62,11 +70,19 @@ FuzzPlatform::FuzzPlatform(const std::string& searchRoot) {
     view.setFrameSize({800, 480});
     platform::Director& director = platform::Director::shared();
     director.setOpenGLView(&view);
-    static CheckingRenderer renderer;
-    director.setRenderer(&renderer);
+    director.setRenderer(&checking());
 }
 
 FuzzPlatform::~FuzzPlatform() { platform::resetSharedState(); }
+
+void FuzzPlatform::alsoDrawWithSdl() {
+    // A quarter of the view's size each way: the view is mapped onto it, and it is quick.
+    mSdlTarget = platform::SdlOffscreenTarget::create(200, 120);
+    if (!mSdlTarget) std::abort();
+    mSdlRenderer = std::make_unique<platform::SdlRenderer>(mSdlTarget->sdlRenderer(), platform::GLView::shared());
+    mBoth = std::make_unique<TwoRenderers>(checking(), *mSdlRenderer);
+    platform::Director::shared().setRenderer(mBoth.get());
+}
 
 const std::string& FuzzPlatform::folder() {
     static PrivateFolder folder;

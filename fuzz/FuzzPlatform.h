@@ -2,15 +2,21 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+namespace platform {
+class Renderer;
+class SdlOffscreenTarget;
+}  // namespace platform
+
 // What every fuzz target shares. A private folder in the temporary directory receives the
 // input as a file, since most readers take a file name; the platform is quiet (no log
 // lines, no message boxes, no missing-file pop-ups), decodes pictures, has an 800x480 view,
-// and is put back as a new process has it after every input, so that one input never
-// changes what the next one does.
+// draws through a renderer that checks what it is handed, and is put back as a new process
+// has it after every input, so that one input never changes what the next one does.
 class FuzzPlatform {
 public:
     // The platform for one input; FileUtils reads relative names from `searchRoot`, or from
@@ -19,6 +25,10 @@ public:
     ~FuzzPlatform();
     FuzzPlatform(const FuzzPlatform&) = delete;
     FuzzPlatform& operator=(const FuzzPlatform&) = delete;
+
+    // From now on, frames are also drawn through SDL's software renderer, as a window
+    // shows them (onto a small picture in memory).
+    void alsoDrawWithSdl();
 
     // The private folder, made once per process; absolute, without a trailing "/".
     static const std::string& folder();
@@ -36,4 +46,9 @@ public:
     // several files; missing pieces are empty, the last one keeps any further separators.
     static std::vector<std::string_view> pieces(std::string_view input, std::size_t count);
     static constexpr std::string_view kSeparator = "\n--8<--\n";
+
+private:
+    std::unique_ptr<platform::SdlOffscreenTarget> mSdlTarget;
+    std::unique_ptr<platform::Renderer> mSdlRenderer;
+    std::unique_ptr<platform::Renderer> mBoth;
 };

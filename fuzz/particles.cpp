@@ -1,5 +1,5 @@
 // Particle files: any file over a real texture, the system run for a few seconds of frames
-// and drawn each frame.
+// and drawn each frame, through SDL's software renderer too.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool textureCopied = (FuzzPlatform::copyFixture("render/star.png", "star.png"), true);
     (void)textureCopied;
     FuzzPlatform platform;
+    platform.alsoDrawWithSdl();
     const std::string path = FuzzPlatform::write("particles.plist", FuzzPlatform::text(data, size));
     platform::ParticleSystem* particles = platform::ParticleSystem::create(path);
     if (!particles) return 0;

@@ -44,6 +44,7 @@ each tab '*.tab'
 each anim '*.anim'
 each sheet '*/Sprites/*.plist' '*/render/*.plist' '*/Background/*.plist' '*/Demo/demo.plist'
 each particles '*/sparks.plist' '*/stars.plist' '*/Particles/*.plist'
+each pictures '*/render/*.png' '*/Sprites/k4vstar.png' '*/Demo/spark.png'
 each fnt '*.fnt'
 while IFS= read -r -d '' first; do
   dir="$(dirname "$first")"

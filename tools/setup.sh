@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libexpat1-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev
+  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev
   libfontconfig-dev fonts-liberation fonts-dejavu-core fonts-wqy-zenhei
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   clang

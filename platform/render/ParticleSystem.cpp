@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 
@@ -17,28 +18,43 @@ namespace {
 
 constexpr const char* kTag = "ParticleSystem";
 
+// What a particle file may ask for. Beyond these a value is a slip, and a costly one: a
+// particle larger than any screen blends the whole screen, and sums of huge speeds and
+// sizes lose every digit or overflow.
+constexpr float kLongest = 3600;          // seconds of life or of emission
+constexpr float kFarthest = 100000;       // points, points per second (and per second squared)
+constexpr float kLargestSize = 1024;      // points, larger than every screen of the game
+constexpr float kMaxRate = ParticleSystem::kMaxParticles * 60.0f;  // a full system each frame
+
 // Reads the entries of a particle file over the defaults; an entry of the wrong kind keeps
 // its default and is logged.
 class ConfigReader {
 public:
     ConfigReader(const PlistValue& root, const std::string& file) : mRoot(root), mFile(file) {}
 
-    void number(const char* key, float& out) const {
+    // A number outside [lowest, highest] keeps its default too.
+    void number(const char* key, float& out, float lowest, float highest) const {
         const PlistValue* value = mRoot.find(key);
         if (!value) return;
-        if (std::optional<float> number = plistNumber(value))
+        const std::optional<float> number = plistNumber(value);
+        if (!number) return wrongKind(key, "a finite number");
+        if (*number >= lowest && *number <= highest) {
             out = *number;
-        else
-            wrongKind(key, "a finite number");
+            return;
+        }
+        Log::debug(kTag, "particle file %s: %s %g is outside %g to %g, so it keeps its default", mFile.c_str(), key,
+                   static_cast<double>(*number), static_cast<double>(lowest), static_cast<double>(highest));
     }
 
-    void integer(const char* key, int& out) const {
+    // An integer outside [lowest, highest] is cut to the nearer end.
+    void integer(const char* key, int& out, int lowest, int highest) const {
         const PlistValue* value = mRoot.find(key);
         if (!value) return;
-        if (value->kind() == PlistValue::Kind::Integer)
-            out = value->intValue();
-        else
-            wrongKind(key, "an integer");
+        if (value->kind() != PlistValue::Kind::Integer) return wrongKind(key, "an integer");
+        out = std::clamp(value->intValue(), lowest, highest);
+        if (out != value->intValue())
+            Log::debug(kTag, "particle file %s: %s %d is outside %d to %d, so it is cut to %d", mFile.c_str(), key,
+                       value->intValue(), lowest, highest, out);
     }
 
     void text(const char* key, std::string& out) const {
@@ -101,27 +117,27 @@ ParticleSystem::Config ParticleSystem::configFrom(const PlistValue& root, const 
         std::size_t slash = file.rfind('/');
         config.texture = (slash == std::string::npos ? std::string() : file.substr(0, slash + 1)) + config.texture;
     }
-    read.integer("maxParticles", config.maxParticles);
-    read.number("emissionRate", config.emissionRate);
-    read.number("duration", config.duration);
-    read.number("life", config.life);
-    read.number("lifeVariance", config.lifeVariance);
-    read.number("speed", config.speed);
-    read.number("speedVariance", config.speedVariance);
-    read.number("angle", config.angle);
-    read.number("angleVariance", config.angleVariance);
-    read.number("positionVarianceX", config.positionVariance.x);
-    read.number("positionVarianceY", config.positionVariance.y);
-    read.number("startSize", config.startSize);
-    read.number("startSizeVariance", config.startSizeVariance);
-    read.number("endSize", config.endSize);
-    read.number("endSizeVariance", config.endSizeVariance);
+    read.integer("maxParticles", config.maxParticles, 0, kMaxParticles);
+    read.number("emissionRate", config.emissionRate, 0, kMaxRate);
+    read.number("duration", config.duration, -1, kLongest);
+    read.number("life", config.life, 0, kLongest);
+    read.number("lifeVariance", config.lifeVariance, 0, kLongest);
+    read.number("speed", config.speed, -kFarthest, kFarthest);
+    read.number("speedVariance", config.speedVariance, 0, kFarthest);
+    read.number("angle", config.angle, -360, 360);
+    read.number("angleVariance", config.angleVariance, 0, 360);
+    read.number("positionVarianceX", config.positionVariance.x, 0, kFarthest);
+    read.number("positionVarianceY", config.positionVariance.y, 0, kFarthest);
+    read.number("startSize", config.startSize, 0, kLargestSize);
+    read.number("startSizeVariance", config.startSizeVariance, 0, kLargestSize);
+    read.number("endSize", config.endSize, -1, kLargestSize);
+    read.number("endSizeVariance", config.endSizeVariance, 0, kLargestSize);
     read.color("startColor", config.startColor);
     read.color("endColor", config.endColor);
-    read.number("gravityX", config.gravity.x);
-    read.number("gravityY", config.gravity.y);
+    read.number("gravityX", config.gravity.x, -kFarthest, kFarthest);
+    read.number("gravityY", config.gravity.y, -kFarthest, kFarthest);
     int seed = static_cast<int>(config.seed);
-    read.integer("seed", seed);
+    read.integer("seed", seed, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     config.seed = static_cast<std::uint32_t>(seed);
     return config;
 }

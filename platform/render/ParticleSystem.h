@@ -21,7 +21,11 @@ class PlistValue;
 // choices come from a generator of its own with a fixed seed, so a run is repeatable.
 //
 // A particle file is an XML property list; every key is optional (defaults in Config), and
-// a value of the wrong kind (text for a number, a NaN) keeps its default, with a log line:
+// a value of the wrong kind (text for a number, a NaN) or out of its range keeps its default,
+// with a log line; a count out of range is cut to it. The ranges: counts 0 to
+// kMaxParticles, rate 0 to 60 systems a second, duration -1 to 3600 s, life 0 to 3600 s,
+// speeds, gravity and emitter sizes within 100000 points (a second), angles within 360
+// degrees, sizes 0 to 1024 points (endSize from -1), variances from 0:
 //
 //   <plist version="1.0">
 //   <dict>
@@ -56,8 +60,9 @@ class PlistValue;
 // "Variance" values spread a value evenly over [value - variance, value + variance].
 class ParticleSystem : public Node {
 public:
-    // A corrupt count must not reserve gigabytes: larger ones are cut to this.
-    static constexpr int kMaxParticles = 10000;
+    // A corrupt count must not reserve gigabytes or cost every frame dearly: larger ones are
+    // cut to this.
+    static constexpr int kMaxParticles = 1000;
 
     struct Config {
         std::string texture;  // empty: plain squares

@@ -17,6 +17,11 @@ class Texture : public Ref {
 public:
     using BackendDeleter = void (*)(void* handle);
 
+    // The longest side a picture may have: the largest texture the phones' GPUs take (SDL's
+    // software renderer states no limit of its own). A file claiming more is refused as it
+    // is read, before its pixels are made.
+    static constexpr int kMaxSide = 16384;
+
     // Autoreleased; nullptr when the pixel count does not match the size.
     static Texture* create(int width, int height, std::vector<std::uint8_t> rgba, std::string path = {});
     ~Texture() override;

@@ -31,11 +31,12 @@ Texture* TextureCache::addImage(const std::string& file) {
         return nullptr;
     }
     ImageDecoder::Image image;
-    Texture* texture = mDecoder->decode(bytes, image)
+    std::string why;
+    Texture* texture = mDecoder->decode(bytes, image, why)
                            ? Texture::create(image.width, image.height, std::move(image.rgba), path)
                            : nullptr;
     if (!texture) {
-        Log::debug(kTag, "cannot decode image %s", file.c_str());
+        Log::debug(kTag, "cannot decode image %s: %s", file.c_str(), why.empty() ? "its pixels do not fit its size" : why.c_str());
         return nullptr;
     }
     mTextures[path] = texture;

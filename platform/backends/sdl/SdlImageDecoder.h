@@ -4,13 +4,13 @@
 
 namespace platform {
 
-// Decodes PNG files with libpng, straight into the pixels, and every other kind SDL2_image
-// reads (JPEG and the rest) with SDL2_image, which is opened only when such a file first
-// comes: a game whose pictures are all PNG never loads it. Needs no window or SDL
-// initialisation.
+// The backend's pictures: PNG, the one kind the game ships, decoded with libpng straight
+// into the pixels. Anything else is refused by its first bytes, whatever its name. Needs
+// no window or SDL initialisation.
 class SdlImageDecoder : public ImageDecoder {
 public:
-    bool decode(std::span<const unsigned char> bytes, Image& out) override;
+    using ImageDecoder::decode;
+    bool decode(std::span<const unsigned char> bytes, Image& out, std::string& why) override;
 };
 
 }  // namespace platform

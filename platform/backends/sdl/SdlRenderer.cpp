@@ -28,6 +28,13 @@ float nearestPixel(float v) {
     return static_cast<float>(whole - static_cast<int>(static_cast<float>(whole) > t));
 }
 
+// SDL's software renderer overflows on triangles much wider than this (crashes were seen
+// from about 30000 pixels), so corners are kept within it.
+constexpr float kWidestSpan = 16384;
+
+// `v` within [low, high]; low for a value that is not a number.
+float within(float v, float low, float high) { return v >= low ? std::min(v, high) : low; }
+
 // A transparent pixel, when there is one, is usually among the first.
 bool everyPixelOpaque(const std::vector<std::uint8_t>& rgba) {
     for (std::size_t alpha = 3; alpha < rgba.size(); alpha += 4)
@@ -171,15 +178,25 @@ void SdlRenderer::takeViewport() {
     mOffsetX = port.minX() * densityX;
     mOffsetY = static_cast<float>(outputHeight) - port.minY() * densityY;
 
+    // Beyond the output's larger side from its edges, up to the widest span SDL takes.
+    const float side = static_cast<float>(std::max(outputWidth, outputHeight));
+    const float margin = std::clamp((kWidestSpan - side) / 2, 0.0f, side);
+    mBand = {-margin, -margin, static_cast<float>(outputWidth) + margin, static_cast<float>(outputHeight) + margin};
+
     const Size world = mView.hasDesignResolution() ? mView.getDesignResolutionSize() : frame;
     mClips.assign(1, toOutput(Rect(0, 0, world.width, world.height)));
 }
 
 SdlRenderer::PixelRect SdlRenderer::toOutput(const Rect& worldRect) const {
-    const int left = static_cast<int>(std::lround(mOffsetX + worldRect.minX() * mScaleX));
-    const int right = static_cast<int>(std::lround(mOffsetX + worldRect.maxX() * mScaleX));
-    const int top = static_cast<int>(std::lround(mOffsetY - worldRect.maxY() * mScaleY));
-    const int bottom = static_cast<int>(std::lround(mOffsetY - worldRect.minY() * mScaleY));
+    // Within the band, so that no number is too large for an int.
+    auto x = [this](float world) {
+        return static_cast<int>(std::lround(within(mOffsetX + world * mScaleX, mBand.left, mBand.right)));
+    };
+    auto y = [this](float world) {
+        return static_cast<int>(std::lround(within(mOffsetY - world * mScaleY, mBand.top, mBand.bottom)));
+    };
+    const int left = x(worldRect.minX()), right = x(worldRect.maxX());
+    const int top = y(worldRect.maxY()), bottom = y(worldRect.minY());
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
@@ -218,7 +235,7 @@ void SdlRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertic
     if (upload && !sdl) return;
 
     mVertices.resize(vertices.size());
-    bool opaque = true;
+    bool opaque = true, allFit = true;
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
         opaque = opaque && v.color.a == 255;
@@ -228,6 +245,7 @@ void SdlRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertic
         // corners on whole pixels close them.
         if (mSoftware) at = {nearestPixel(at.x), nearestPixel(at.y)};
         mVertices[i] = SDL_Vertex{at, SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a}, SDL_FPoint{v.u, v.v}};
+        allFit = allFit && fits(mVertices[i], sdl != nullptr);
     }
     // Opaque colour alone looks the same unblended, and SDL's software renderer fills it
     // several times faster that way; so does an opaque texture at full opacity.
@@ -235,6 +253,10 @@ void SdlRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertic
         setBlending(*upload, opaque);
     else
         SDL_SetRenderDrawBlendMode(mRenderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (!allFit) {
+        submitFitting(sdl, whole);
+        return;
+    }
     if (!mSoftware) {
         submit(sdl, mVertices, whole);
         return;
@@ -248,6 +270,28 @@ void SdlRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertic
     } else {
         submit(sdl, mVertices, whole);
     }
+}
+
+bool SdlRenderer::fits(const SDL_Vertex& v, bool textured) const {
+    const bool placed = v.position.x >= mBand.left && v.position.x <= mBand.right && v.position.y >= mBand.top &&
+                        v.position.y <= mBand.bottom;
+    const SDL_FPoint uv = v.tex_coord;
+    return placed && (!textured || (uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1));
+}
+
+// A triangle with a corner far outside the output (SDL would overflow, or make a picture
+// the size of the shape) or not a number, or with texture coordinates outside the texture,
+// is left out; the others are drawn as they come.
+void SdlRenderer::submitFitting(SDL_Texture* sdl, std::span<const int> indices) {
+    logDrawFailure("some lie far outside the output or on no number, and are left out");
+    mFitting.clear();
+    for (std::size_t i = 0; i + 3 <= indices.size(); i += 3) {
+        const std::span<const int> triangle = indices.subspan(i, 3);
+        if (std::all_of(triangle.begin(), triangle.end(),
+                        [&](int k) { return fits(mVertices[static_cast<std::size_t>(k)], sdl != nullptr); }))
+            mFitting.insert(mFitting.end(), triangle.begin(), triangle.end());
+    }
+    submit(sdl, mVertices, mFitting);
 }
 
 // SDL's software renderer draws a mirrored rectangle resampled and a pixel off, so each

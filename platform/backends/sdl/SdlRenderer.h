@@ -64,6 +64,8 @@ private:
     SDL_Texture* makeTexture(const Texture& texture, int mirroring);
     void submit(SDL_Texture* sdl, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
     void submitUnmirrored(Upload& upload, std::span<const int> indices);
+    bool fits(const SDL_Vertex& vertex, bool textured) const;
+    void submitFitting(SDL_Texture* sdl, std::span<const int> indices);
     QuadCorners cornersOf(std::span<const int> quad, int flips) const;
     bool isStretchedRect(const Texture& texture, std::span<const int> quad, SDL_Rect& out) const;
     void drawStretched(SDL_Texture* sdl, QuadCorners& corners, const SDL_Rect& at);
@@ -78,11 +80,16 @@ private:
     std::uint32_t mFormat = 0;  // of the textures it makes
     // Output pixel = (mOffsetX + x * mScaleX, mOffsetY - y * mScaleY).
     float mScaleX = 1, mScaleY = 1, mOffsetX = 0, mOffsetY = 0;
+    // Output pixels a drawn corner may lie in: the output and a margin around it.
+    struct {
+        float left = 0, top = 0, right = 0, bottom = 0;
+    } mBand;
     std::vector<PixelRect> mClips;  // the viewport first; each already intersected with the one below
     std::unordered_set<Upload*> mLive;
     std::size_t mUploads = 0;
     std::vector<unsigned char> mConverted;  // pixels in the output's format, for GPU uploads
     std::vector<SDL_Vertex> mVertices;      // the current draw's, in output pixels
+    std::vector<int> mFitting;              // its triangles that can be drawn, when some cannot
     bool mDrawFailureLogged = false;
     SDL_Texture* mScratch = nullptr;  // a stretched quad's first step
     int mScratchWidth = 0, mScratchHeight = 0;

@@ -170,7 +170,8 @@ Bars barsOf(const std::string& png) {
     std::vector<std::uint8_t> rgba;
     int width = 0, height = 0;
     const std::vector<unsigned char> bytes(png.begin(), png.end());
-    if (!platform::png_codec::read(bytes, width, height, rgba)) return {-1, -1, -1, -1};
+    std::string why;
+    if (!platform::png_codec::read(bytes, width, height, rgba, why)) return {-1, -1, -1, -1};
     auto black = [&](int x, int y) {
         const std::uint8_t* p = &rgba[(std::size_t(y) * width + x) * 4];
         return p[0] == 0 && p[1] == 0 && p[2] == 0;

@@ -161,6 +161,47 @@ TEST_F(ParticleFileTest, EntriesOfTheWrongKindKeepTheirDefaultsWithALogLineEach)
     EXPECT_EQ(mLog.lines().size(), 7u);
 }
 
+// Values that do not fit (a size of 1e10, 3e38 anywhere) keep their defaults, each with a
+// line naming the file and the key; a count is cut to the largest.
+TEST_F(ParticleFileTest, ValuesOutOfRangeKeepTheirDefaultsWithALineEach) {
+    const char* keys[] = {"emissionRate", "duration",          "life",    "lifeVariance",      "speed",
+                          "speedVariance", "angle",            "angleVariance", "positionVarianceX",
+                          "positionVarianceY", "startSize",     "startSizeVariance", "endSize",
+                          "endSizeVariance", "gravityX",         "gravityY"};
+    for (const char* value : {"3e38", "-3e38", "1e10"}) {
+        SCOPED_TRACE(value);
+        std::string root = "<dict><key>maxParticles</key><integer>2147483647</integer>";
+        for (const char* key : keys) root += std::string("<key>") + key + "</key><real>" + value + "</real>";
+        mLog.clear();
+        const std::string file = particleFile("huge.plist", root + "</dict>");
+        ParticleSystem* system = ParticleSystem::create(file);
+        ASSERT_NE(system, nullptr);
+        const ParticleSystem::Config& read = system->getConfig();
+        const ParticleSystem::Config defaults;
+        EXPECT_EQ(read.maxParticles, ParticleSystem::kMaxParticles);
+        EXPECT_EQ(read.emissionRate, defaults.emissionRate);
+        EXPECT_EQ(read.duration, defaults.duration);
+        EXPECT_EQ(read.life, defaults.life);
+        EXPECT_EQ(read.lifeVariance, defaults.lifeVariance);
+        EXPECT_EQ(read.speed, defaults.speed);
+        EXPECT_EQ(read.speedVariance, defaults.speedVariance);
+        EXPECT_EQ(read.angle, defaults.angle);
+        EXPECT_EQ(read.angleVariance, defaults.angleVariance);
+        EXPECT_EQ(read.positionVariance, defaults.positionVariance);
+        EXPECT_EQ(read.startSize, defaults.startSize);
+        EXPECT_EQ(read.startSizeVariance, defaults.startSizeVariance);
+        EXPECT_EQ(read.endSize, defaults.endSize);
+        EXPECT_EQ(read.endSizeVariance, defaults.endSizeVariance);
+        EXPECT_EQ(read.gravity, defaults.gravity);
+        ASSERT_EQ(mLog.lines().size(), std::size(keys) + 1);
+        for (std::size_t i = 0; i < std::size(keys); ++i) {
+            EXPECT_NE(mLog.lines()[i + 1].text.find(file), std::string::npos) << mLog.lines()[i + 1].text;
+            EXPECT_NE(mLog.lines()[i + 1].text.find(std::string(keys[i]) + " "), std::string::npos)
+                << mLog.lines()[i + 1].text;
+        }
+    }
+}
+
 TEST_F(ParticleFileTest, UnreadableFileGivesNoSystemAndOneLogLine) {
     for (const std::string& file : {std::string("missing.plist"), particleFile("array.plist", "<array/>")}) {
         SCOPED_TRACE(file);

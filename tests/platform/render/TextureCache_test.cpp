@@ -43,7 +43,8 @@ TEST_F(TextureCacheTest, FileThatCannotBeLoadedGivesNullAndOneLogLine) {
         TextureCache::shared().setDecoder(c.withDecoder ? &mDecoder : nullptr);
         EXPECT_EQ(TextureCache::shared().addImage(c.file), nullptr);
         EXPECT_EQ(TextureCache::shared().getTexture(c.file), nullptr);
-        EXPECT_EQ(mLog.lines().size(), 1u);
+        ASSERT_EQ(mLog.lines().size(), 1u);
+        EXPECT_NE(mLog.lines()[0].text.find(c.file), std::string::npos) << mLog.lines()[0].text;
     }
 }
 

@@ -26,7 +26,9 @@ TEST(PngCodec, ReadsPicturesUpToTheLargestTextureSideAndRefusesWiderOnes) {
         std::remove(path.c_str());
         int readWidth = 0, height = 0;
         std::vector<std::uint8_t> rgba;
-        EXPECT_EQ(platform::png_codec::read(bytes, readWidth, height, rgba), width == 16384) << width;
+        std::string why;
+        EXPECT_EQ(platform::png_codec::read(bytes, readWidth, height, rgba, why), width == 16384) << width;
+        EXPECT_EQ(why, width == 16384 ? "" : "it is 16385 x 1 pixels, more than 16384 a side");
         EXPECT_EQ(rgba.size(), width == 16384 ? 16384u * 4 : 0u);
     }
 }

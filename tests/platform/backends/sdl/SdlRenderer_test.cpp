@@ -1,10 +1,12 @@
 #include <SDL2/SDL.h>
 
 #include <array>
+#include <limits>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 
+#include "AllocationWatch.h"
 #include "platform/backends/sdl/SdlOffscreenTarget.h"
 #include "platform/backends/sdl/SdlRenderer.h"
 #include "platform/base/AutoreleasePool.h"
@@ -66,9 +68,12 @@ protected:
     void fill(const Rect& r, Color4B colour, Texture* texture = nullptr) {
         quad(r, {colour, colour, colour, colour}, texture);
     }
-    // One triangle far larger than the picture: SDL's own triangle filler, not a rectangle.
+    // One triangle over the whole design area, its corners up to the area's size beyond it:
+    // SDL's own triangle filler, not a rectangle.
     void flood(Color4B colour) {
-        const Vertex vertices[] = {{-5000, -5000, colour, 0, 0}, {5000, -5000, colour, 0, 0}, {0, 5000, colour, 0, 0}};
+        const Size area = GLView::shared().getDesignResolutionSize();
+        const float w = area.width, h = area.height;
+        const Vertex vertices[] = {{-w, -h, colour, 0, 0}, {2 * w, -h, colour, 0, 0}, {w / 2, 2 * h, colour, 0, 0}};
         const int indices[] = {0, 1, 2};
         mRenderer->drawTriangles(nullptr, vertices, indices);
     }
@@ -315,6 +320,44 @@ TEST_F(SdlRendererTest, BadDrawsAreLoggedOnceAndSkipped) {
         for (const RecordingLogSink::Line& line : log.lines()) lines += line.tag == "SdlRenderer";
         EXPECT_EQ(lines, 1);
         EXPECT_TRUE(isColour(at(8, 8), kRed)) << "the bad draw is left out, the others are not";
+    }
+}
+
+// Corners gone wrong upstream (no number, infinite, huge) would overflow SDL's software
+// renderer, or have it make a picture the size of the shape: the triangles they belong to
+// are left out, with one line, and the others in the same draw are drawn.
+TEST_F(SdlRendererTest, CornersOnNoNumberOrFarOutsideAreLeftOutAndMakeNothingLarge) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    RefPtr<Texture> texture = Texture::create(2, 2, std::vector<std::uint8_t>(16, 255));
+    const Color4B tint{0, 0, 255, 200};  // blended and tinted: SDL's slowest copy
+    for (const float bad : {nan, inf, -inf, 1e5f, -1e5f, 1e10f, -3e38f}) {
+        SCOPED_TRACE(bad);
+        show({64, 64});
+        RecordingLogSink log;
+        AllocationWatch watch;
+        mRenderer->beginFrame();
+        fill(Rect(0, 0, 64, 64), kRed);
+        const Vertex vertices[] = {{8, 8, tint, 0, 1},     {bad, 8, tint, 1, 1},    {8, bad, tint, 0, 0},
+                                   {bad, bad, tint, 1, 0}, {40, 40, tint, 0, 1},    {56, 40, tint, 1, 1},
+                                   {40, 56, tint, 0, 0},   {56, 56, tint, 1, 0}};
+        const int indices[] = {0, 1, 2, 2, 1, 3, 4, 5, 6, 6, 5, 7};
+        mRenderer->drawTriangles(texture.get(), vertices, indices);
+        const Vertex badTexels[] = {{0, 0, kWhite, bad, 1}, {30, 0, kWhite, 1, 1}, {0, 30, kWhite, 0, bad}};
+        const int triangle[] = {0, 1, 2};
+        mRenderer->drawTriangles(texture.get(), badTexels, triangle);
+        mRenderer->pushClip(Rect(bad, bad, bad, bad));
+        fill(Rect(0, 0, 64, 64), kGreen);
+        mRenderer->popClip();
+        mRenderer->endFrame();
+
+        EXPECT_LT(watch.largest(), 1u << 20);
+        const float inside = bad < 0 ? 4 : 20;  // under the bad quad
+        EXPECT_TRUE(isColour(at(static_cast<int>(inside), static_cast<int>(64 - inside)), kRed));
+        EXPECT_TRUE(isColour(at(2, 61), kRed)) << "under the bad texels";
+        EXPECT_TRUE(isColour(at(48, 15), Color4B{55, 0, 200, 255}, 2)) << "the good quad is drawn";
+        int lines = 0;
+        for (const RecordingLogSink::Line& line : log.lines()) lines += line.tag == "SdlRenderer";
+        EXPECT_EQ(lines, 1);
     }
 }
 

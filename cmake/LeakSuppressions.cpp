@@ -2,8 +2,9 @@
 // suite that touches them:
 // - fontconfig (Debian 12) loses a few bytes while it parses its configuration;
 // - the Java VM keeps some of its own start-up allocations for the life of the process.
-// Linked into every test and fuzz executable, so one list serves them all. GCC says it
-// builds with AddressSanitizer through __SANITIZE_ADDRESS__, clang through __has_feature.
+// Linked into every program of the build (hosts, tools, test suites and fuzz targets) as the
+// object library leak_suppressions, so one list serves them all. GCC says it builds with
+// AddressSanitizer through __SANITIZE_ADDRESS__, clang through __has_feature.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define ZUKDAX_LEAK_CHECKED 1

@@ -1,6 +1,7 @@
 #include "hosts/headless/HeadlessOptions.h"
 
 #include "hosts/common/DeviceLanguage.h"
+#include "hosts/headless/RunLimits.h"
 
 #include <algorithm>
 #include <cctype>
@@ -68,14 +69,15 @@ public:
         const std::string& v = *value;
 
         if (flag == "--frames") {
-            if (!number(v, mOptions.frames) || mOptions.frames < 1)
-                return fail("--frames needs a count of 1 or more, got \"" + v + "\"");
+            if (!number(v, mOptions.frames) || mOptions.frames < 1 || mOptions.frames > RunLimits::kMaxFrames)
+                return fail("--frames needs a count from 1 to " + std::to_string(RunLimits::kMaxFrames) + ", got \"" +
+                            v + "\"");
         } else if (flag == "--size") {
             std::string_view w, h;
             int width = 0, height = 0;
             if (!split(v, 'x', w, h) || !number(w, width) || !number(h, height) || width < 1 || height < 1 ||
-                width > HeadlessOptions::kMaxSide || height > HeadlessOptions::kMaxSide)
-                return fail("--size needs WIDTHxHEIGHT, each 1 to " + std::to_string(HeadlessOptions::kMaxSide) +
+                width > RunLimits::kMaxSide || height > RunLimits::kMaxSide)
+                return fail("--size needs WIDTHxHEIGHT, each 1 to " + std::to_string(RunLimits::kMaxSide) +
                             ", got \"" + v + "\"");
             mOptions.size = {static_cast<float>(width), static_cast<float>(height)};
         } else if (flag == "--seed") {

@@ -116,6 +116,7 @@ int CZukdax::InitZukdax() {
     InitFrame();
     SetTimer();
     mGameState = 1;
+    ++mRunsStarted;
     return 1;
 }
 

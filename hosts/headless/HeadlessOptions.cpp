@@ -229,7 +229,8 @@ const char* HeadlessOptions::usage() {
            "                       [--autoplay] [--never-jump] [--record FILE] [--replay FILE]\n"
            "Runs the game (with --demo, the platform's demo scene) with no window, one fixed frame\n"
            "interval at a time, and reports\n"
-           "the frame times. Frames count from 1 (default 60; window 800x480; seed 1). A tap (X,Y in\n"
+           "the frame times. Frames count from 1 (default 60, at most 100000000; window 800x480, sides\n"
+           "up to 16384; seed 1); --assets must name a folder. A tap (X,Y in\n"
            "window pixels from the top left) or a key (an Android key code: 51 or 99 select) goes\n"
            "down before its frame and up before the next; the scene takes input from frame 2 on.\n"
            "A screenshot is a PNG of the frame once drawn. A script holds one command a line in\n"
@@ -240,7 +241,8 @@ const char* HeadlessOptions::usage() {
            "the runs with their distances and lives lost, frame times of logic and drawing.\n"
            "--autoplay lets a bot play from the main menu, tapping like a person; --never-jump is the\n"
            "bot that presses play and restart but never taps in a run. --record writes\n"
-           "the seed and every input with its frame; --replay FILE runs that again exactly.\n";
+           "the seed and every input with its frame; --replay FILE runs that again exactly, and\n"
+           "refuses a recording with numbers these flags would refuse.\n";
 }
 
 }  // namespace headless

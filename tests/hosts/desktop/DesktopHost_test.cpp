@@ -67,8 +67,9 @@ TEST(DesktopHostTest, ArgumentsAreRefused) {
 }
 
 TEST(DesktopHostTest, AnAssetTreeThatIsNotThereEndsItAtStart) {
-    // Before any window: the dummy driver would open one and run the game on nothing.
-    ScopedEnv video("SDL_VIDEODRIVER", "dummy");
+    // Before any window is asked for (with no video driver, a window would be refused with
+    // another line).
+    ScopedEnv video("SDL_VIDEODRIVER", "no-such-driver");
     std::ostringstream err;
     demo::DemoApplication application;
     EXPECT_EQ(DesktopHost::main({}, "/no/such/tree", application, err), 1);

@@ -27,6 +27,7 @@ import argparse
 import os
 import pathlib
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -252,7 +253,7 @@ def main():
             problems.append(f"{where}: {failure}")
         else:
             print(f"{where}: {type(how).__name__.lower()}" + (f" ({how.why})" if hasattr(how, "why") else ""))
-    subprocess.run(["rm", "-rf", str(view)])
+    shutil.rmtree(view)
 
     for problem in problems:
         print(problem, file=sys.stderr)

@@ -17,7 +17,8 @@ in one of these ways:
   matching the file at `path` (tools/test.sh for the test command's own steps).
 
 optimised=True leaves an entry to the optimised build (benchmarks and the Java VM are not in
-the sanitizer build). A README command missing from COVERAGE, or an entry whose command the
+the sanitizer build), sanitizer=True to the sanitizer build, which is then build/sanitize
+as well. A README command missing from COVERAGE, or an entry whose command the
 README no longer has, fails the check with the line to fix.
 
 Usage: readme_commands.py --source DIR --build DIR [--sanitize]
@@ -38,6 +39,7 @@ from dataclasses import dataclass
 class Run:
     timeout: int = 120
     optimised: bool = False
+    sanitizer: bool = False
 
 
 @dataclass
@@ -46,6 +48,7 @@ class Instead:
     why: str
     timeout: int = 120
     optimised: bool = False
+    sanitizer: bool = False
 
 
 @dataclass
@@ -53,6 +56,7 @@ class CTest:
     pattern: str
     why: str
     optimised: bool = False
+    sanitizer: bool = False
 
 
 @dataclass
@@ -61,6 +65,7 @@ class Proof:
     pattern: str
     why: str
     optimised: bool = False
+    sanitizer: bool = False
 
 
 TEST_COMMAND = "tools/test.sh"
@@ -91,6 +96,8 @@ COVERAGE = {
     "--record run.json": Run(),
     "build/release/hosts/headless/zukdax-headless --size 1280x720 --frames 1200 --never-jump --report idle.json": Run(),
     "build/release/hosts/headless/zukdax-headless --replay run.json --report again.json": Run(),
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 build/sanitize/hosts/headless/zukdax-headless --frames 1200 "
+    "--autoplay": Run(sanitizer=True),
     "SDL_VIDEODRIVER=dummy build/release/tests/YIVExtensions_Screens_tests --gtest_filter='LayoutScreenshot*'": CTest(
         "^LayoutScreenshotTest\\.", "the suite runs this very test, which writes the same picture"),
     # Benchmark
@@ -179,14 +186,17 @@ def commands(readme):
     return found
 
 
-def scratch_view(source, build):
-    """A folder that looks like the checkout to a command, with build/release the build."""
+def scratch_view(source, build, sanitize):
+    """A folder that looks like the checkout to a command, with build/release the build (and
+    build/sanitize too, when it is the sanitizer build)."""
     view = pathlib.Path(tempfile.mkdtemp(prefix="readme-commands-"))
     for entry in source.iterdir():
         if entry.name not in ("build", ".git"):
             (view / entry.name).symlink_to(entry)
     (view / "build").mkdir()
     (view / "build" / "release").symlink_to(build)
+    if sanitize:
+        (view / "build" / "sanitize").symlink_to(build)
     return view
 
 
@@ -227,7 +237,7 @@ def main():
         problems.append(f"tools/readmecheck/readme_commands.py: `{command}` is no longer in README.md: "
                         "take it out of COVERAGE")
 
-    view = scratch_view(source, build)
+    view = scratch_view(source, build, args.sanitize)
     for number, command in listed:
         where = f"README.md:{number}: `{command}`"
         how = COVERAGE.get(command)
@@ -235,7 +245,8 @@ def main():
             problems.append(f"{where} is run by no test: add it to COVERAGE in tools/readmecheck/readme_commands.py "
                             "(Run, Instead, CTest or Proof)")
             continue
-        if how.optimised and args.sanitize:
+        if (how.optimised and args.sanitize) or (how.sanitizer and not args.sanitize):
+            print(f"{where}: left to the {'optimised' if how.optimised else 'sanitizer'} build")
             continue
         if isinstance(how, Run):
             failure = run(command, view, how.timeout)

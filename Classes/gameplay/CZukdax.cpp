@@ -122,6 +122,7 @@ int CZukdax::InitZukdax() {
     InitFrame();
     SetTimer();
     mGameState = 1;
+    ++mRunsStarted;
     return 1;
 }
 

@@ -63,7 +63,7 @@ public:
     // Everything that lives as long as the world: batches, tracts, pool, player, position
     // file and background gradients, animation runner. Returns 1.
     int InitZukDaxLoading();
-    // Starts a run (also the restart of the pop-ups). Returns 1.
+    // Starts a run (also the restart of the pop-ups) and counts it. Returns 1.
     int InitZukdax();
     // Back to the state before a run. Stops the run's own objects (shake, the batches'
     // sprites, obstacles, puff, stars) and leaves the layouts' animations running.
@@ -189,6 +189,9 @@ public:
     platform::RefPtr<platform::ParticleSystem> mStarParticles;
 
     std::int32_t mTicks = 0;
+    // The runs this world has started, so that an observer tells a restart from the run it
+    // ends even when both are in the start animation.
+    int mRunsStarted = 0;
     // 1 ready for a jump's first tap, 2 after it, 3 after the second.
     int mTapState = 1;
     std::unique_ptr<CAnimation> mAnimation;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -24,6 +25,15 @@ inline std::filesystem::path runningProgram() {
     std::error_code error;
     std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::filesystem::path() : program;
+}
+
+// Why `path` cannot be the asset tree a host runs on, in one line, or nothing when it is a
+// folder: a tree that is not there would start the game on nothing.
+inline std::optional<std::string> assetFolderProblem(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return std::nullopt;
+    if (std::filesystem::exists(path, error)) return "the asset tree " + path + " is not a folder";
+    return "no asset folder at " + path;
 }
 
 }  // namespace hosts

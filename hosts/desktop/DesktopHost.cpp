@@ -4,6 +4,7 @@
 #include <memory>
 #include <ostream>
 
+#include "hosts/common/AssetFolder.h"
 #include "hosts/desktop/FramePacer.h"
 #include "platform/app/RunScope.h"
 #include "platform/backends/sdl/SdlAudioEngine.h"
@@ -43,6 +44,10 @@ int DesktopHost::main(std::span<const std::string> args, const std::string& asse
     if (!args.empty()) {
         err << kProgram << ": takes no arguments, got " << args.front() << '\n';
         return 2;
+    }
+    if (std::optional<std::string> problem = hosts::assetFolderProblem(assets)) {
+        err << kProgram << ": " << *problem << '\n';
+        return 1;
     }
     std::string error;
     std::unique_ptr<SdlWindow> window = SdlWindow::open(kTitle, kWidth, kHeight, error);

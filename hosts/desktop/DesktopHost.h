@@ -24,7 +24,8 @@ public:
     static constexpr int kHeight = 480;
 
     // The whole program, given the arguments after its name: returns the exit status (0
-    // after the window was closed, 1 when there is no display or the game cannot start, 2
+    // after the window was closed, 1 when the asset tree is no folder, there is no display
+    // or the game cannot start, 2
     // for arguments, which it takes none of) and writes any error as one line to `err`.
     static int main(std::span<const std::string> args, const std::string& assets, platform::Application& application,
                     std::ostream& err);

@@ -15,7 +15,7 @@ namespace headless {
 
 namespace {
 
-constexpr short kStarting = 1, kRunning = 2, kOver = 4;
+constexpr short kOver = 4;
 
 std::string className(const platform::Node& node) {
     const char* mangled = typeid(node).name();
@@ -62,21 +62,21 @@ void GameWatch::watchWorld(int frame) {
     if (world != mWorld) {
         if (mRunning) endRun(frame);
         mWorld = world;
-        mState = 0;
+        mRunsSeen = 0;
     }
     if (!world) return;
     const short state = world->mGameState;
     // A restart puts the world back to its start within one frame: the counters are the new run's.
-    const bool restarted = mRunning && state == kStarting && mState == kRunning;
-    if (mRunning && !restarted && state != 0) updateRun(world->mLives, world->mDistance);
-    if (mRunning && (state == kOver || state == 0 || restarted)) endRun(frame);
-    if (!mRunning && (state == kStarting || state == kRunning) && (mState != state || restarted)) {
+    const bool started = world->mRunsStarted != mRunsSeen;
+    mRunsSeen = world->mRunsStarted;
+    if (mRunning && !started && state != 0) updateRun(world->mLives, world->mDistance);
+    if (mRunning && (state == kOver || state == 0 || started)) endRun(frame);
+    if (started) {
         mReport.runs.push_back({.startFrame = frame, .endFrame = std::nullopt, .distance = 0, .livesLost = 0});
         mRunning = true;
         mLives = world->mLives;
         updateRun(world->mLives, world->mDistance);
     }
-    mState = state;
 }
 
 void GameWatch::updateRun(short lives, std::int32_t distance) {

@@ -12,10 +12,10 @@ namespace headless {
 
 // Watches the game after every frame without touching it and writes what it sees into a
 // report: the top screen, named by the flow handler's screen registry (another layer by
-// its class), each time it changes, and the runs of the world: one starts when the world
-// enters its start animation, ends when it is over, is restarted or leaves the director's
-// scenes (the player went back to the menu); its
-// distance is the world's at the end, its lives lost are every life the HUD lost.
+// its class), each time it changes, and the runs of the world: one starts each time the
+// world starts one (a restart too, at any moment, the start animation included), ends when
+// it is over, is restarted or leaves the director's scenes (the player went back to the
+// menu); its distance is the world's at the end, its lives lost are every life the HUD lost.
 class GameWatch {
 public:
     explicit GameWatch(RunReport& report) : mReport(report) {}
@@ -35,7 +35,7 @@ private:
     RunReport& mReport;
     const platform::Scene* mTop = nullptr;
     const void* mWorld = nullptr;
-    short mState = 0;
+    int mRunsSeen = 0;  // the world's count of runs started, when last looked at
     short mLives = 0;
     bool mRunning = false;
 };

@@ -11,6 +11,7 @@
 
 #include "YIVExtensions/YIVCommon/ScreenFlow/ScreenFlowHandler.h"
 #include "gameplay/BestDistance.h"
+#include "hosts/common/AssetFolder.h"
 #include "hosts/headless/Bot.h"
 #include "hosts/headless/ConfigOverlay.h"
 #include "hosts/headless/GameWatch.h"
@@ -163,6 +164,10 @@ int HeadlessHost::main(std::span<const std::string> args, const std::string& def
 
 bool HeadlessHost::run(const HeadlessOptions& options, Application& application, Report& report,
                        std::string& error) {
+    if (std::optional<std::string> problem = hosts::assetFolderProblem(options.assets)) {
+        error = *problem;
+        return false;
+    }
     srand48(options.seed);
     QuietLog quiet(!options.log);
     FakeClock clock(clockStart(options.seed));

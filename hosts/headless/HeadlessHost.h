@@ -31,7 +31,8 @@ public:
     static int main(std::span<const std::string> args, const std::string& defaultAssets,
                     platform::Application& application, std::ostream& out, std::ostream& err);
 
-    // One run. False, with the reason in `error`, when the application does not launch, the
+    // One run. False, with the reason in `error`, when the asset tree is no folder, the
+    // application does not launch, the
     // picture or the test configuration cannot be made, or a screenshot, the report or the
     // recording cannot be written.
     static bool run(const HeadlessOptions& options, platform::Application& application, Report& report,

@@ -1,6 +1,7 @@
 #include "hosts/headless/HeadlessOptions.h"
 
 #include "hosts/common/DeviceLanguage.h"
+#include "hosts/headless/RunLimits.h"
 
 #include <algorithm>
 #include <cctype>
@@ -68,14 +69,15 @@ public:
         const std::string& v = *value;
 
         if (flag == "--frames") {
-            if (!number(v, mOptions.frames) || mOptions.frames < 1)
-                return fail("--frames needs a count of 1 or more, got \"" + v + "\"");
+            if (!number(v, mOptions.frames) || mOptions.frames < 1 || mOptions.frames > RunLimits::kMaxFrames)
+                return fail("--frames needs a count from 1 to " + std::to_string(RunLimits::kMaxFrames) + ", got \"" +
+                            v + "\"");
         } else if (flag == "--size") {
             std::string_view w, h;
             int width = 0, height = 0;
             if (!split(v, 'x', w, h) || !number(w, width) || !number(h, height) || width < 1 || height < 1 ||
-                width > HeadlessOptions::kMaxSide || height > HeadlessOptions::kMaxSide)
-                return fail("--size needs WIDTHxHEIGHT, each 1 to " + std::to_string(HeadlessOptions::kMaxSide) +
+                width > RunLimits::kMaxSide || height > RunLimits::kMaxSide)
+                return fail("--size needs WIDTHxHEIGHT, each 1 to " + std::to_string(RunLimits::kMaxSide) +
                             ", got \"" + v + "\"");
             mOptions.size = {static_cast<float>(width), static_cast<float>(height)};
         } else if (flag == "--seed") {
@@ -227,7 +229,8 @@ const char* HeadlessOptions::usage() {
            "                       [--autoplay] [--never-jump] [--record FILE] [--replay FILE]\n"
            "Runs the game (with --demo, the platform's demo scene) with no window, one fixed frame\n"
            "interval at a time, and reports\n"
-           "the frame times. Frames count from 1 (default 60; window 800x480; seed 1). A tap (X,Y in\n"
+           "the frame times. Frames count from 1 (default 60, at most 100000000; window 800x480, sides\n"
+           "up to 16384; seed 1); --assets must name a folder. A tap (X,Y in\n"
            "window pixels from the top left) or a key (an Android key code: 51 or 99 select) goes\n"
            "down before its frame and up before the next; the scene takes input from frame 2 on.\n"
            "A screenshot is a PNG of the frame once drawn. A script holds one command a line in\n"
@@ -238,7 +241,8 @@ const char* HeadlessOptions::usage() {
            "the runs with their distances and lives lost, frame times of logic and drawing.\n"
            "--autoplay lets a bot play from the main menu, tapping like a person; --never-jump is the\n"
            "bot that presses play and restart but never taps in a run. --record writes\n"
-           "the seed and every input with its frame; --replay FILE runs that again exactly.\n";
+           "the seed and every input with its frame; --replay FILE runs that again exactly, and\n"
+           "refuses a recording with numbers these flags would refuse.\n";
 }
 
 }  // namespace headless

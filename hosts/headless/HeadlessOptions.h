@@ -29,8 +29,6 @@ struct HeadlessOptions {
         std::string path;
     };
 
-    static constexpr int kMaxSide = 16384;
-
     int frames = 60;
     platform::Size size{800, 480};
     long seed = 1;

@@ -25,8 +25,8 @@ struct Replay {
     // False, with the reason in one line in `error`, when the file cannot be written.
     bool write(const std::string& path, std::string& error) const;
     // nullopt, with the reason, when the file cannot be read, is not a replay of this
-    // version, or holds an input that does not fit the run (a frame outside it, an
-    // unknown kind).
+    // version, holds a number outside the bounds the command line keeps (RunLimits) or an
+    // input that does not fit the run (a frame outside it, an unknown kind).
     static std::optional<Replay> read(const std::string& path, std::string& error);
 };
 

@@ -177,6 +177,10 @@ void SdlInput::handleControllerDevice(const SDL_Event& event) {
 }
 
 void SdlInput::press(HeldKey key, int code) {
+    if (code == KeyTable::kPauseRun) {
+        if (Application* app = Application::sharedApplication()) app->WindowsFocusChanged();
+        return;
+    }
     if (code == KeyTable::kNone || !mHeld.emplace(key, code).second) return;
     mView.handleKeyDown(code);
 }

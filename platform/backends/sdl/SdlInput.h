@@ -19,7 +19,8 @@ class GLView;
 // down (so the first touch is always 0). Keys and gamepad buttons become Android key codes
 // through the key table: state 0 on press and 1 on release, key repeats
 // ignored, and no release for a key whose press was not seen (a key held while the window
-// opened). Window events drive the shared application: minimising (or hiding) sends it to
+// opened); a pause key, on its press, is the application's focus change. Window events
+// drive the shared application: minimising (or hiding) sends it to
 // the background, restoring brings it back; a focus gain or loss is its focus change; a
 // resize sets the view's frame size (a size of 0 is ignored). Touches in progress are
 // cancelled when the window loses focus or goes to the background. F11 toggles the window's

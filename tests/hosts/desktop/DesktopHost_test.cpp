@@ -66,6 +66,16 @@ TEST(DesktopHostTest, ArgumentsAreRefused) {
     EXPECT_EQ(err, "zukdax: takes no arguments, got --fullscreen\n");
 }
 
+TEST(DesktopHostTest, AnAssetTreeThatIsNotThereEndsItAtStart) {
+    // Before any window is asked for (with no video driver, a window would be refused with
+    // another line).
+    ScopedEnv video("SDL_VIDEODRIVER", "no-such-driver");
+    std::ostringstream err;
+    demo::DemoApplication application;
+    EXPECT_EQ(DesktopHost::main({}, "/no/such/tree", application, err), 1);
+    EXPECT_EQ(err.str(), "zukdax: no asset folder at /no/such/tree\n");
+}
+
 // The quit SDL sends when the window is closed, pushed as soon as the window's event queue
 // takes it and the demo has had time to run.
 Uint32 pushQuit(Uint32 interval, void*) {

@@ -259,6 +259,33 @@ TEST_F(HeadlessGameTest, ARunEndsWhereThePauseMenuLeavesOrRestartsIt) {
     }
 }
 
+TEST_F(HeadlessGameTest, EveryRestartIsANewRunEvenDuringTheStartAnimation) {
+    // Play at frame 260; the long start animation (3.4 s) is paused at 300 and restarted at
+    // 400; the short one (0.8 s) is paused 10 frames later and restarted again.
+    const std::string script = support::tempPath("restarts.script");
+    std::ofstream(script) << "frames 600\n"
+                             "tap 260:480,290\n"
+                             "tap 300:750,48\n"
+                             "tap 400:320,272\n"
+                             "tap 410:750,48\n"
+                             "tap 510:320,272\n";
+    const json report = run({"--script", script});
+    std::remove(script.c_str());
+    EXPECT_EQ(screens(report), (std::vector<std::string>{"splash", "loading", "main menu", "game", "pause pop-up",
+                                                         "game", "pause pop-up", "game"}));
+    EXPECT_EQ(report["runs_started"], 3);
+    EXPECT_EQ(report["runs_ended"], 2);
+    ASSERT_EQ(report["runs"].size(), 3u);
+    const int starts[] = {261, 401, 511};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(report["runs"][i]["start_frame"], starts[i]);
+        if (i == 2) break;
+        EXPECT_EQ(report["runs"][i]["end_frame"], starts[i + 1]) << "ended by the next one";
+        EXPECT_EQ(report["runs"][i]["distance"], 0) << "nothing scores in the start animation";
+    }
+}
+
 TEST_F(HeadlessGameTest, ARecordedBotRunReplaysToTheSameReport) {
     const std::string recording = support::tempPath("run.json"), again = support::tempPath("again.json");
     const json original = run({"--frames", "3000", "--autoplay", "--seed", "11", "--record", recording});

@@ -155,9 +155,10 @@ TEST_F(HeadlessHostTest, AnErrorIsOneLineAndANonZeroExit) {
     };
     for (const Case& c : std::vector<Case>{
              {{"--fast"}, 2, "zukdax-headless: unknown flag --fast (--help lists the flags)\n"},
-             {{"--assets", "/no/such/tree"},
+             {{"--assets", "/no/such/tree"}, 1, "zukdax-headless: no asset folder at /no/such/tree\n"},
+             {{"--assets", ZUKDAX_ASSETS "/Demo/demo.plist"},
               1,
-              "zukdax-headless: cannot read the demo's asset Demo/demo.plist under /no/such/tree\n"},
+              "zukdax-headless: the asset tree " ZUKDAX_ASSETS "/Demo/demo.plist is not a folder\n"},
              {{"--frames", "3", "--screenshot", "2:/no/such/folder/shot.png"},
               1,
               "zukdax-headless: cannot write the screenshot /no/such/folder/shot.png\n"},

@@ -54,6 +54,7 @@ TEST(HeadlessOptionsTest, BadCommandLinesAreRefusedWithTheReason) {
              {{"--frames"}, "--frames needs a value"},
              {{"--frames", "0"}, "--frames needs a count"},
              {{"--frames", "12x"}, "--frames needs a count"},
+             {{"--frames", "2147483647"}, "--frames needs a count from 1 to 100000000, got \"2147483647\""},
              {{"--size", "800"}, "--size needs WIDTHxHEIGHT"},
              {{"--size", "0x480"}, "--size needs WIDTHxHEIGHT"},
              {{"--size", "99999x480"}, "--size needs WIDTHxHEIGHT"},

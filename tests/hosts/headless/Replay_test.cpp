@@ -51,8 +51,21 @@ TEST(ReplayTest, WhatIsWrittenIsReadBackBitForBit) {
 }
 
 TEST(ReplayTest, AnUnusableFileIsRefusedWithTheReason) {
-    const std::string head =
-        R"({"format": "zukdax-replay", "version": 1, "seed": 1, "width": 800, "height": 480, "frames": 10, )";
+    // A recording of 10 frames at 800x480 with one field changed; every number must keep the
+    // command line's bounds.
+    auto recording = [](const std::string& field, const std::string& value) {
+        std::string fields[][2] = {{"format", "\"zukdax-replay\""}, {"version", "1"}, {"seed", "1"},
+                                   {"width", "800.0"}, {"height", "480.0"}, {"frames", "10"},
+                                   {"inputs", "[]"}};
+        std::string text = "{";
+        for (auto& [name, v] : fields) {
+            if (name == field) v = value;
+            text += (text.size() > 1 ? ", \"" : "\"") + name + "\": " + v;
+        }
+        if (field == "language") text += ", \"language\": " + value;
+        return text + "}";
+    };
+    auto input = [&](const std::string& entry) { return recording("inputs", "[" + entry + "]"); };
     struct Case {
         std::string text;
         const char* reason;
@@ -60,19 +73,36 @@ TEST(ReplayTest, AnUnusableFileIsRefusedWithTheReason) {
     for (const Case& c : std::vector<Case>{
              {"not json at all", "is unusable"},
              {R"({"format": "something else", "version": 1})", "not a replay of version 1"},
-             {R"({"format": "zukdax-replay", "version": 2})", "not a replay of version 1"},
-             {head + R"("inputs": [{"frame": 12, "kind": "key-down", "code": 4}]})", "at frame 12 outside the run"},
-             {head + R"("inputs": [{"frame": 0, "kind": "key-down", "code": 4}]})", "at frame 0 outside the run"},
-             {head + R"("inputs": [{"frame": 2, "kind": "swipe"}]})", "unknown kind \"swipe\""},
-             {head + R"("inputs": [{"frame": 2, "kind": "touch-down", "id": 0}]})", "is unusable"},
-             {R"({"format": "zukdax-replay", "version": 1, "seed": 1, "width": 0, "height": 480, "frames": 10, "inputs": []})",
-              "no frames or no window"},
+             {recording("version", "2"), "not a replay of version 1"},
+             {recording("version", "1e30"), "not a replay of version 1"},
+             {recording("frames", "2147483647"), "\"frames\" needs a whole number from 1 to 100000000, got 2147483647"},
+             {recording("frames", "0"), "\"frames\" needs a whole number from 1 to 100000000, got 0"},
+             {recording("frames", "\"ten\""), "\"frames\" needs a whole number from 1 to 100000000, got \"ten\""},
+             {recording("width", "1e10"), "\"width\" needs a whole number from 1 to 16384, got 10000000000.0"},
+             {recording("width", "0"), "\"width\" needs a whole number from 1 to 16384, got 0"},
+             {recording("height", "480.5"), "\"height\" needs a whole number from 1 to 16384, got 480.5"},
+             {recording("height", "-1e300"), "\"height\" needs a whole number from 1 to 16384"},
+             {recording("seed", "1e30"), "\"seed\" needs a whole number from -9223372036854775808 to 9223372036854775807"},
+             {recording("seed", "18446744073709551615"), "\"seed\" needs a whole number"},
+             {recording("language", "7"), "\"language\" needs a whole number from 0 to 6, got 7"},
+             {recording("inputs", "{}"), "\"inputs\" needs a list, got {}"},
+             {input(R"({"frame": 12, "kind": "key-down", "code": 4})"),
+              "input 1: \"frame\" needs a whole number from 1 to 11, got 12"},
+             {input(R"({"frame": 0, "kind": "key-down", "code": 4})"), "input 1: \"frame\" needs a whole number from 1 to 11"},
+             {input(R"({"frame": 2, "kind": "key-down", "code": -1})"), "input 1: \"code\" needs a whole number from 0 to"},
+             {input(R"({"frame": 2, "kind": "touch-down", "id": 0.5, "x": 1, "y": 1})"), "\"id\" needs a whole number"},
+             {input(R"({"frame": 2, "kind": "touch-down", "id": 0, "x": 1e300, "y": 1})"),
+              "input 1: \"x\" needs a finite number, got 1e+300"},
+             {input(R"({"frame": 2, "kind": "swipe"})"), "input 1: an input of unknown kind \"swipe\""},
+             {input(R"({"frame": 2, "kind": "touch-down", "id": 0})"), "input 1: "},
          }) {
         const std::string path = support::tempPath("bad.json");
         std::ofstream(path) << c.text;
         std::string error;
         EXPECT_FALSE(Replay::read(path, error)) << c.text;
+        EXPECT_EQ(error.rfind("the replay " + path + " is unusable: ", 0), 0u) << error;
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
         std::remove(path.c_str());
     }
     std::string error;

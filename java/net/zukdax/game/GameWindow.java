@@ -91,7 +91,8 @@ final class GameWindow extends JPanel implements YivWebView.Surface {
         addKeyListener(new KeyAdapter() {
             @Override public void keyPressed(KeyEvent e) {
                 int code = androidKey(e.getKeyCode());
-                if (code != 0 && keysDown.add(code)) PlatformGlue.queueEvent(() -> PlatformGlue.nativeKeyDown(code));
+                if (code == PAUSE_RUN) PlatformGlue.queueEvent(GameActivity::OnWindowsFocusChanged);
+                else if (code != 0 && keysDown.add(code)) PlatformGlue.queueEvent(() -> PlatformGlue.nativeKeyDown(code));
             }
             @Override public void keyReleased(KeyEvent e) {
                 int code = androidKey(e.getKeyCode());
@@ -120,7 +121,14 @@ final class GameWindow extends JPanel implements YivWebView.Surface {
         });
     }
 
-    /** The README's key table: arrows, select, pause, back and menu. 0 for other keys. */
+    /**
+     * Not a key code: P and Pause ask the game to pause as a focus change does, which pauses
+     * a run and leaves every other screen alone (the handset codes 104 and 105, on F2 and F3,
+     * are the back key outside a run and end the program on the main menu).
+     */
+    static final int PAUSE_RUN = -1;
+
+    /** The README's key table: arrows, select, pause, handset keys, back and menu. 0 for other keys. */
     static int androidKey(int awtKey) {
         switch (awtKey) {
             case KeyEvent.VK_UP: return 19;
@@ -129,8 +137,9 @@ final class GameWindow extends JPanel implements YivWebView.Surface {
             case KeyEvent.VK_RIGHT: return 22;
             case KeyEvent.VK_ENTER: return 51;
             case KeyEvent.VK_SPACE: return 99;
-            case KeyEvent.VK_P: return 104;
-            case KeyEvent.VK_PAUSE: return 105;
+            case KeyEvent.VK_P: case KeyEvent.VK_PAUSE: return PAUSE_RUN;
+            case KeyEvent.VK_F2: return 104;
+            case KeyEvent.VK_F3: return 105;
             case KeyEvent.VK_ESCAPE: case KeyEvent.VK_BACK_SPACE: return 4;
             case KeyEvent.VK_M: case KeyEvent.VK_F1: return 82;
             default: return 0;

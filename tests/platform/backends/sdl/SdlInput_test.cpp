@@ -126,47 +126,50 @@ protected:
         input->pollEvents();
     }
 
+    // What a press and release of each is heard as: codes, "back", "menu", and "pause" for
+    // the application's focus change.
+    template <class Source, class Send>
+    void expectHeard(std::initializer_list<std::pair<Source, const char*>> cases, Send pressAndRelease) {
+        CountingApplication app;
+        for (const auto& [source, heard] : cases) {
+            SCOPED_TRACE(heard);
+            const int focusChanges = app.focusChanges;
+            pressAndRelease(source);
+            std::string got = log.take();
+            for (int i = focusChanges; i < app.focusChanges; ++i) got += got.empty() ? "pause" : " pause";
+            EXPECT_EQ(got, heard);
+        }
+    }
+
     InputLog log;
     std::unique_ptr<SdlInput> input;
 };
 
 TEST_F(SdlInputTest, KeysArriveAsAndroidCodesPressedThenReleasedBackAndMenuOnPressOnly) {
-    struct Case {
-        SDL_Keycode key;
-        const char* heard;
-    };
-    const Case cases[] = {
-        {SDLK_UP, "19/0 19/1"},      {SDLK_DOWN, "20/0 20/1"},   {SDLK_LEFT, "21/0 21/1"},
-        {SDLK_RIGHT, "22/0 22/1"},   {SDLK_RETURN, "51/0 51/1"}, {SDLK_KP_ENTER, "51/0 51/1"},
-        {SDLK_SPACE, "99/0 99/1"},   {SDLK_p, "104/0 104/1"},    {SDLK_PAUSE, "105/0 105/1"},
-        {SDLK_ESCAPE, "back"},       {SDLK_BACKSPACE, "back"},   {SDLK_m, "menu"},
-        {SDLK_F1, "menu"},           {SDLK_a, ""},               {SDLK_F11, ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(SDL_GetKeyName(c.key));
-        send({keyEvent(SDL_KEYDOWN, c.key), keyEvent(SDL_KEYUP, c.key)});
-        EXPECT_EQ(log.take(), c.heard);
-    }
+    // The pause keys send no code: 104 and 105 would end the program on the main menu and
+    // leave a pop-up, so they pause the way a focus change does (a run only); the handset
+    // codes are on F2 and F3.
+    expectHeard<SDL_Keycode>({{SDLK_UP, "19/0 19/1"},        {SDLK_DOWN, "20/0 20/1"},   {SDLK_LEFT, "21/0 21/1"},
+                              {SDLK_RIGHT, "22/0 22/1"},     {SDLK_RETURN, "51/0 51/1"}, {SDLK_KP_ENTER, "51/0 51/1"},
+                              {SDLK_SPACE, "99/0 99/1"},     {SDLK_p, "pause"},          {SDLK_PAUSE, "pause"},
+                              {SDLK_F2, "104/0 104/1"},      {SDLK_F3, "105/0 105/1"},   {SDLK_ESCAPE, "back"},
+                              {SDLK_BACKSPACE, "back"},      {SDLK_m, "menu"},           {SDLK_F1, "menu"},
+                              {SDLK_a, ""},                  {SDLK_F11, ""}},
+                             [&](SDL_Keycode key) { send({keyEvent(SDL_KEYDOWN, key), keyEvent(SDL_KEYUP, key)}); });
 }
 
 TEST_F(SdlInputTest, GamepadButtonsArriveAsAndroidCodes) {
-    struct Case {
-        SDL_GameControllerButton button;
-        const char* heard;
-    };
-    const Case cases[] = {
-        {SDL_CONTROLLER_BUTTON_DPAD_UP, "19/0 19/1"},    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "20/0 20/1"},
-        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "21/0 21/1"},  {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "22/0 22/1"},
-        {SDL_CONTROLLER_BUTTON_A, "51/0 51/1"},          {SDL_CONTROLLER_BUTTON_X, "99/0 99/1"},
-        {SDL_CONTROLLER_BUTTON_START, "105/0 105/1"},    {SDL_CONTROLLER_BUTTON_B, "back"},
-        {SDL_CONTROLLER_BUTTON_BACK, "back"},            {SDL_CONTROLLER_BUTTON_GUIDE, "menu"},
-        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(SDL_GameControllerGetStringForButton(c.button));
-        send({buttonEvent(SDL_CONTROLLERBUTTONDOWN, c.button), buttonEvent(SDL_CONTROLLERBUTTONUP, c.button)});
-        EXPECT_EQ(log.take(), c.heard);
-    }
+    expectHeard<SDL_GameControllerButton>(
+        {{SDL_CONTROLLER_BUTTON_DPAD_UP, "19/0 19/1"},       {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "20/0 20/1"},
+         {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "21/0 21/1"},     {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "22/0 22/1"},
+         {SDL_CONTROLLER_BUTTON_A, "51/0 51/1"},             {SDL_CONTROLLER_BUTTON_X, "99/0 99/1"},
+         {SDL_CONTROLLER_BUTTON_START, "pause"},             {SDL_CONTROLLER_BUTTON_B, "back"},
+         {SDL_CONTROLLER_BUTTON_BACK, "back"},               {SDL_CONTROLLER_BUTTON_GUIDE, "menu"},
+         {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "104/0 104/1"}, {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "105/0 105/1"},
+         {SDL_CONTROLLER_BUTTON_Y, ""}},
+        [&](SDL_GameControllerButton button) {
+            send({buttonEvent(SDL_CONTROLLERBUTTONDOWN, button), buttonEvent(SDL_CONTROLLERBUTTONUP, button)});
+        });
 }
 
 TEST_F(SdlInputTest, RepeatsAndReleasesWithoutAPressAreIgnored) {

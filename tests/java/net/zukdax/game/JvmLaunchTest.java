@@ -67,7 +67,8 @@ public final class JvmLaunchTest {
         checkUnwritableStore();
 
         int[][] keys = {{KeyEvent.VK_UP, 19}, {KeyEvent.VK_DOWN, 20}, {KeyEvent.VK_LEFT, 21}, {KeyEvent.VK_RIGHT, 22},
-                        {KeyEvent.VK_ENTER, 51}, {KeyEvent.VK_SPACE, 99}, {KeyEvent.VK_P, 104}, {KeyEvent.VK_PAUSE, 105},
+                        {KeyEvent.VK_ENTER, 51}, {KeyEvent.VK_SPACE, 99}, {KeyEvent.VK_P, GameWindow.PAUSE_RUN},
+                        {KeyEvent.VK_PAUSE, GameWindow.PAUSE_RUN}, {KeyEvent.VK_F2, 104}, {KeyEvent.VK_F3, 105},
                         {KeyEvent.VK_ESCAPE, 4}, {KeyEvent.VK_BACK_SPACE, 4}, {KeyEvent.VK_M, 82}, {KeyEvent.VK_F1, 82},
                         {KeyEvent.VK_Q, 0}};
         for (int[] key : keys)

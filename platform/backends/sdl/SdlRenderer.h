@@ -7,6 +7,7 @@
 
 #include "platform/scene/Renderer.h"
 
+struct SDL_Color;
 struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -54,6 +55,7 @@ private:
     };
 
     struct QuadCorners;
+    struct RectCopy;
     // Output pixels a stretched quad must cover before it is drawn in two steps.
     static constexpr long kStretchedInTwoSteps = 256 * 256;
 
@@ -65,8 +67,10 @@ private:
     void submit(SDL_Texture* sdl, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
     void submitUnmirrored(Upload& upload, std::span<const int> indices);
     QuadCorners cornersOf(std::span<const int> quad, int flips) const;
-    bool isStretchedRect(const Texture& texture, std::span<const int> quad, SDL_Rect& out) const;
-    void drawStretched(SDL_Texture* sdl, QuadCorners& corners, const SDL_Rect& at);
+    bool asRectCopy(const Texture& texture, const QuadCorners& corners, RectCopy& out) const;
+    void drawRectCopy(SDL_Texture* sdl, const RectCopy& rects);
+    void copy(SDL_Texture* sdl, const SDL_Rect& from, const SDL_Rect& to, SDL_Color colour);
+    bool drawStretched(SDL_Texture* sdl, const RectCopy& rects);
     void logDrawFailure(const char* reason);
     void takeViewport();
     PixelRect toOutput(const Rect& worldRect) const;

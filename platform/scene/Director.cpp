@@ -119,7 +119,13 @@ void Director::stepFrame(float dt) {
 void Director::drawScenes(Renderer& renderer) {
     renderer.beginFrame();
     const auto scenes = mScenes;
-    for (const auto& scene : scenes) scene->visit(renderer, AffineTransform::identity());
+    if (scenes.size() > 1) {
+        // The scenes beneath the top one are paused: most frames draw them just as the last.
+        renderer.beginBackdrop();
+        for (std::size_t i = 0; i + 1 < scenes.size(); ++i) scenes[i]->visit(renderer, AffineTransform::identity());
+        renderer.endBackdrop();
+    }
+    if (!scenes.empty()) scenes.back()->visit(renderer, AffineTransform::identity());
     renderer.endFrame();
 }
 

@@ -36,6 +36,14 @@ public:
     // nested clips intersect.
     virtual void pushClip(const Rect& worldRect) = 0;
     virtual void popClip() = 0;
+
+    // The drawing between these two, the bottom of a frame drawn first after beginFrame(),
+    // is likely the same as the last frame's (the scenes paused beneath a pop-up). A renderer
+    // may keep a picture of it and, for as long as the next frames draw the same there (the
+    // same triangles, textures with the same pixels, clips and view), put the picture on the
+    // output in place of drawing it again. One that keeps no pictures draws it as usual.
+    virtual void beginBackdrop() {}
+    virtual void endBackdrop() {}
 };
 
 }  // namespace platform

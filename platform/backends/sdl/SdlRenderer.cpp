@@ -83,6 +83,7 @@ SdlRenderer::~SdlRenderer() {
     const std::vector<Upload*> live(mLive.begin(), mLive.end());
     for (Upload* upload : live) upload->texture->releaseBackendHandle();
     if (mScratch) SDL_DestroyTexture(mScratch);
+    if (mPicture) SDL_DestroyTexture(mPicture);
 }
 
 void SdlRenderer::releaseUpload(void* handle) {
@@ -167,6 +168,8 @@ SDL_Texture* SdlRenderer::makeTexture(const Texture& texture, int mirroring) {
 void SdlRenderer::takeViewport() {
     int outputWidth = 0, outputHeight = 0;
     SDL_GetRendererOutputSize(mRenderer, &outputWidth, &outputHeight);
+    mOutputWidth = outputWidth;
+    mOutputHeight = outputHeight;
     Size frame = mView.getFrameSize();
     if (frame.width <= 0 || frame.height <= 0)
         frame = {static_cast<float>(outputWidth), static_cast<float>(outputHeight)};
@@ -206,11 +209,91 @@ void SdlRenderer::beginFrame() {
 }
 
 void SdlRenderer::endFrame() {
+    endBackdrop();
+    // A frame with no backdrop ends the last one: its picture and textures go.
+    if (!mBackdropDrawn) dropBackdrop();
+    mBackdropDrawn = false;
     mClips.resize(1);
     SDL_RenderPresent(mRenderer);
 }
 
+SdlRenderer::OutputView SdlRenderer::outputView() const {
+    return {mScaleX, mScaleY, mOffsetX, mOffsetY, mOutputWidth, mOutputHeight, mClips.back()};
+}
+
+void SdlRenderer::beginBackdrop() {
+    if (mRecording) return;
+    mRecording = true;
+    mBackdropDrawn = true;
+    mBackdrop.clear();
+    mBackdropView = outputView();
+}
+
+void SdlRenderer::endBackdrop() {
+    if (!mRecording) return;
+    mRecording = false;
+    const bool unchanged = mBackdrop == mLastBackdrop && mBackdropView == mLastBackdropView;
+    std::swap(mBackdrop, mLastBackdrop);
+    mLastBackdropView = mBackdropView;
+    if (!unchanged)
+        mPictureHeld = false;
+    else if (!mPictureHeld)  // the same twice running: likely to stay so
+        mPictureHeld = keepBackdrop();
+    if (!mPictureHeld) {
+        mLastBackdrop.replay(*this);
+        return;
+    }
+    const SDL_Rect whole{0, 0, mPictureWidth, mPictureHeight};
+    copy(mPicture, whole, whole, SDL_Color{255, 255, 255, 255});
+    ++mBackdropsShown;
+}
+
+// Draws the last backdrop into the picture, cleared as a frame is; false when there can be no
+// picture of the output.
+bool SdlRenderer::keepBackdrop() {
+    if (mPicture && (mPictureWidth != mOutputWidth || mPictureHeight != mOutputHeight)) {
+        SDL_DestroyTexture(mPicture);
+        mPicture = nullptr;
+    }
+    if (!mPicture && !mNoPicture) {
+        mPicture = SDL_CreateTexture(mRenderer, mFormat, SDL_TEXTUREACCESS_TARGET, mOutputWidth, mOutputHeight);
+        if (mPicture) {
+            SDL_SetTextureBlendMode(mPicture, SDL_BLENDMODE_NONE);
+            mPictureWidth = mOutputWidth;
+            mPictureHeight = mOutputHeight;
+        } else {
+            mNoPicture = true;
+            Log::debug(kLogTag, "Cannot keep a %dx%d picture of the backdrop: %s", mOutputWidth, mOutputHeight,
+                       SDL_GetError());
+        }
+    }
+    if (!mPicture) return false;
+    SDL_Texture* output = SDL_GetRenderTarget(mRenderer);
+    if (SDL_SetRenderTarget(mRenderer, mPicture) != 0) return false;
+    SDL_RenderSetClipRect(mRenderer, nullptr);
+    SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(mRenderer);
+    applyClip();
+    mLastBackdrop.replay(*this);
+    SDL_SetRenderTarget(mRenderer, output);
+    applyClip();
+    ++mBackdropsKept;
+    return true;
+}
+
+void SdlRenderer::dropBackdrop() {
+    mBackdrop.clear();
+    mLastBackdrop.clear();
+    mPictureHeld = false;
+    if (mPicture) SDL_DestroyTexture(mPicture);
+    mPicture = nullptr;
+}
+
 void SdlRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+    if (mRecording) {
+        mBackdrop.addTriangles(texture, vertices, indices);
+        return;
+    }
     // Under an empty clip nothing shows; SDL versions disagree on what an empty clip means.
     if (indices.size() < 3 || mClips.back().w == 0 || mClips.back().h == 0) return;
     const std::span<const int> whole = indices.first(indices.size() - indices.size() % 3);
@@ -413,6 +496,10 @@ void SdlRenderer::submit(SDL_Texture* sdl, std::span<const SDL_Vertex> vertices,
 }
 
 void SdlRenderer::pushClip(const Rect& worldRect) {
+    if (mRecording) {
+        mBackdrop.addPushClip(worldRect);
+        return;
+    }
     const PixelRect wanted = toOutput(worldRect);
     const PixelRect& below = mClips.back();
     const int left = std::max(wanted.x, below.x), top = std::max(wanted.y, below.y);
@@ -423,6 +510,10 @@ void SdlRenderer::pushClip(const Rect& worldRect) {
 }
 
 void SdlRenderer::popClip() {
+    if (mRecording) {
+        mBackdrop.addPopClip();
+        return;
+    }
     if (mClips.size() > 1) mClips.pop_back();
     applyClip();
 }

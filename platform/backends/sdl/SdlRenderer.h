@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/render/DrawingRecord.h"
 #include "platform/scene/Renderer.h"
 
 struct SDL_Color;
@@ -25,6 +26,12 @@ class GLView;
 // only when its pixels change. A texture that cannot be uploaded is logged once and its
 // draws are skipped.
 //
+// A frame's backdrop is kept back until its end and compared with the last frame's: drawn
+// the same twice running, it is drawn once more into a picture of the output (a target
+// texture), and from then on that picture is copied in its place for as long as it stays
+// the same, under the same view and output size. A renderer without target textures draws
+// it as usual.
+//
 // The renderer and the view are not owned; this object must go before the SDL_Renderer.
 class SdlRenderer : public Renderer {
 public:
@@ -41,17 +48,30 @@ public:
     void drawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
     void pushClip(const Rect& worldRect) override;
     void popClip() override;
+    void beginBackdrop() override;
+    void endBackdrop() override;
 
     SDL_Renderer* sdlRenderer() const { return mRenderer; }
     // SDL textures made so far (again after a pixel change, mirrored copies included), and
     // the platform textures that have copies now.
     std::size_t textureUploads() const { return mUploads; }
     std::size_t liveTextures() const { return mLive.size(); }
+    // Backdrops drawn into the kept picture so far, and those put on the output from it.
+    std::size_t backdropsKept() const { return mBackdropsKept; }
+    std::size_t backdropsShown() const { return mBackdropsShown; }
 
 private:
     struct Upload;
     struct PixelRect {
         int x = 0, y = 0, w = 0, h = 0;
+        friend bool operator==(const PixelRect&, const PixelRect&) = default;
+    };
+    // Where world coordinates land on the output, and the output's size.
+    struct OutputView {
+        float scaleX = 1, scaleY = 1, offsetX = 0, offsetY = 0;
+        int width = 0, height = 0;
+        PixelRect clip;  // the one in force
+        friend bool operator==(const OutputView&, const OutputView&) = default;
     };
 
     struct QuadCorners;
@@ -75,6 +95,9 @@ private:
     void takeViewport();
     PixelRect toOutput(const Rect& worldRect) const;
     void applyClip();
+    OutputView outputView() const;
+    bool keepBackdrop();
+    void dropBackdrop();
 
     SDL_Renderer* mRenderer;
     const GLView& mView;
@@ -82,6 +105,7 @@ private:
     std::uint32_t mFormat = 0;  // of the textures it makes
     // Output pixel = (mOffsetX + x * mScaleX, mOffsetY - y * mScaleY).
     float mScaleX = 1, mScaleY = 1, mOffsetX = 0, mOffsetY = 0;
+    int mOutputWidth = 0, mOutputHeight = 0;
     std::vector<PixelRect> mClips;  // the viewport first; each already intersected with the one below
     std::unordered_set<Upload*> mLive;
     std::size_t mUploads = 0;
@@ -90,6 +114,16 @@ private:
     bool mDrawFailureLogged = false;
     SDL_Texture* mScratch = nullptr;  // a stretched quad's first step
     int mScratchWidth = 0, mScratchHeight = 0;
+
+    bool mRecording = false;     // inside the backdrop
+    bool mBackdropDrawn = false;  // in this frame
+    DrawingRecord mBackdrop, mLastBackdrop;  // this frame's, and the last one's
+    OutputView mBackdropView, mLastBackdropView;
+    SDL_Texture* mPicture = nullptr;  // mLastBackdrop drawn at mLastBackdropView, when mPictureHeld
+    int mPictureWidth = 0, mPictureHeight = 0;
+    bool mPictureHeld = false;
+    bool mNoPicture = false;  // the renderer cannot make one
+    std::size_t mBackdropsKept = 0, mBackdropsShown = 0;
 };
 
 }  // namespace platform

@@ -28,6 +28,14 @@ struct CountedScene : Scene {
     int* mAlive;
 };
 
+// Marks in the draw log where the renderer's backdrop begins and ends.
+struct BackdropMarkingRenderer : RecordingRenderer {
+    explicit BackdropMarkingRenderer(std::vector<std::string>* drawLog) : log(drawLog) {}
+    void beginBackdrop() override { log->push_back("("); }
+    void endBackdrop() override { log->push_back(")"); }
+    std::vector<std::string>* log;
+};
+
 class DirectorTest : public support::HeadlessTest {
 protected:
     Director& director = Director::shared();
@@ -76,9 +84,9 @@ TEST_F(DirectorTest, ACallerMayPushWhileWalkingTheList) {
     EXPECT_EQ(director.getRunningScenes().size(), 18u);
 }
 
-TEST_F(DirectorTest, ACoveredSceneIsPausedButStillDrawnAndResumesWhenUncovered) {
+TEST_F(DirectorTest, ACoveredSceneIsPausedButStillDrawnAsTheBackdropAndResumesWhenUncovered) {
     std::vector<std::string> drawn;
-    RecordingRenderer renderer;
+    BackdropMarkingRenderer renderer(&drawn);
     director.setRenderer(&renderer);
     Scene* game = Scene::create();
     Probe* deep = Probe::make("game", &drawn);
@@ -102,13 +110,16 @@ TEST_F(DirectorTest, ACoveredSceneIsPausedButStillDrawnAndResumesWhenUncovered) 
     EXPECT_EQ(deep->ticks, 2);
     EXPECT_EQ(action->steps, 2);
     EXPECT_FALSE(deep->isRunning());
-    EXPECT_EQ(drawn, (std::vector<std::string>{"game", "popup", "game", "popup", "game", "popup"}));
+    EXPECT_EQ(drawn, (std::vector<std::string>{"(", "game", ")", "popup", "(", "game", ")", "popup", "(", "game", ")",
+                                               "popup"}));
     // What the covered scene starts meanwhile waits too.
     auto* later = CountingAction::make();
     deep->runAction(later);
 
     director.popScene();
+    drawn.clear();
     stepFrames(2);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"game", "game"})) << "alone, no backdrop";
     EXPECT_EQ(deep->ticks, 4);
     EXPECT_EQ(action->steps, 4);
     EXPECT_EQ(later->steps, 2);

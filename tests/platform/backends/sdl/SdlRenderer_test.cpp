@@ -366,6 +366,79 @@ TEST_F(SdlRendererTest, GradientRectanglesLookLikeShadedTriangles) {
     }
 }
 
+TEST_F(SdlRendererTest, ABackdropDrawnTheSameIsShownFromItsPictureUntilAnythingInItChanges) {
+    show({64, 48});
+    auto reference = SdlOffscreenTarget::create(64, 48);
+    ASSERT_NE(reference, nullptr);
+    SdlRenderer direct(reference->sdlRenderer(), GLView::shared());
+    // 2 x 2 texels of their own colours and opacities, redrawn with others on request.
+    auto texels = [](std::uint8_t shift) {
+        return std::vector<std::uint8_t>{200, shift, 40, 255, 30, 180, shift, 128, shift, 90, 220, 64, 250, 250, 0, 200};
+    };
+    RefPtr<Texture> texture = Texture::create(2, 2, texels(0));
+    struct Scene {
+        float x = 8;
+        bool clipped = false;
+        std::uint8_t shift = 0;
+    };
+    // The backdrop: a stripe and the texture stretched, maybe clipped; over it, half-transparent white.
+    auto draw = [&](Renderer& renderer, const Scene& scene, bool backdrop) {
+        auto quad = [&](const Rect& r, Color4B colour, Texture* picture) {
+            const Vertex vertices[] = {{r.minX(), r.minY(), colour, 0, 1}, {r.maxX(), r.minY(), colour, 1, 1},
+                                       {r.minX(), r.maxY(), colour, 0, 0}, {r.maxX(), r.maxY(), colour, 1, 0}};
+            const int indices[] = {0, 1, 2, 2, 1, 3};
+            renderer.drawTriangles(picture, vertices, indices);
+        };
+        renderer.beginFrame();
+        if (backdrop) renderer.beginBackdrop();
+        quad(Rect(0, 10, 64, 6), kBlue, nullptr);
+        if (scene.clipped) renderer.pushClip(Rect(0, 0, 20, 48));
+        quad(Rect(scene.x, 4, 30, 36), kWhite, texture.get());
+        if (scene.clipped) renderer.popClip();
+        if (backdrop) renderer.endBackdrop();
+        quad(Rect(4, 20, 50, 20), Color4B{255, 255, 255, 100}, nullptr);
+        renderer.endFrame();
+    };
+    struct Step {
+        const char* name;
+        Scene scene;
+        bool backdrop;
+        std::size_t kept, shown;  // so far
+    };
+    const Step steps[] = {
+        {"first", {}, true, 0, 0},
+        {"the same again: kept", {}, true, 1, 1},
+        {"and again: shown", {}, true, 1, 2},
+        {"moved", {.x = 9}, true, 1, 2},
+        {"moved, the same again", {.x = 9}, true, 2, 3},
+        {"clipped", {.x = 9, .clipped = true}, true, 2, 3},
+        {"clipped, the same again", {.x = 9, .clipped = true}, true, 3, 4},
+        {"new pixels in the texture", {.x = 9, .clipped = true, .shift = 99}, true, 3, 4},
+        {"new pixels, the same again", {.x = 9, .clipped = true, .shift = 99}, true, 4, 5},
+        {"a frame with no backdrop", {.x = 9, .clipped = true, .shift = 99}, false, 4, 5},
+        {"the backdrop back: drawn", {.x = 9, .clipped = true, .shift = 99}, true, 4, 5},
+        {"and kept again", {.x = 9, .clipped = true, .shift = 99}, true, 5, 6},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (texture->getPixels() != texels(step.scene.shift)) texture->setPixels(2, 2, texels(step.scene.shift));
+        draw(*mRenderer, step.scene, step.backdrop);
+        draw(direct, step.scene, false);
+        EXPECT_TRUE(mTarget->pixels() == reference->pixels()) << "not the picture drawn straight";
+        EXPECT_EQ(mRenderer->backdropsKept(), step.kept);
+        EXPECT_EQ(mRenderer->backdropsShown(), step.shown);
+    }
+    // Another view of the same world on the same output: drawn again, then kept.
+    for (const std::size_t kept : {5u, 6u}) {
+        useView({64, 48}, Size{32, 24});
+        const Scene scene{.x = 9, .clipped = true, .shift = 99};
+        draw(*mRenderer, scene, true);
+        draw(direct, scene, false);
+        EXPECT_TRUE(mTarget->pixels() == reference->pixels()) << "not the picture drawn straight";
+        EXPECT_EQ(mRenderer->backdropsKept(), kept);
+    }
+}
+
 }  // namespace
 
 TEST_F(SdlRendererTest, LargeStretchedPicturesLookAsSdlsOwnScaledCopy) {

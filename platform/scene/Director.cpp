@@ -119,13 +119,9 @@ void Director::stepFrame(float dt) {
 void Director::drawScenes(Renderer& renderer) {
     renderer.beginFrame();
     const auto scenes = mScenes;
-    if (scenes.size() > 1) {
-        // The scenes beneath the top one are paused: most frames draw them just as the last.
-        renderer.beginBackdrop();
-        for (std::size_t i = 0; i + 1 < scenes.size(); ++i) scenes[i]->visit(renderer, AffineTransform::identity());
-        renderer.endBackdrop();
-    }
-    if (!scenes.empty()) scenes.back()->visit(renderer, AffineTransform::identity());
+    // Under a pop-up the scenes beneath are paused, and the pop-up itself is mostly at rest.
+    if (scenes.size() > 1) renderer.beginStill();
+    for (const auto& scene : scenes) scene->visit(renderer, AffineTransform::identity());
     renderer.endFrame();
 }
 

@@ -21,7 +21,7 @@ class TouchDispatcher;
 // which is also when covered scenes are paused (they exit, so their nodes' actions and
 // callbacks stop and their layers take no input), uncovered scenes resume, and replaced
 // or popped scenes exit and are cleaned up. Every scene of the list is drawn, bottom first;
-// those beneath the top one as the renderer's backdrop (Renderer::beginBackdrop).
+// a frame with scenes beneath the top one is drawn as likely still (Renderer::beginStill).
 class Director {
 public:
     static Director& shared();

@@ -209,10 +209,11 @@ void SdlRenderer::beginFrame() {
 }
 
 void SdlRenderer::endFrame() {
-    endBackdrop();
-    // A frame with no backdrop ends the last one: its picture and textures go.
-    if (!mBackdropDrawn) dropBackdrop();
-    mBackdropDrawn = false;
+    // A frame with no still part ends the last one's: its picture and textures go.
+    if (mRecording)
+        drawStill();
+    else
+        dropStill();
     mClips.resize(1);
     SDL_RenderPresent(mRenderer);
 }
@@ -221,36 +222,35 @@ SdlRenderer::OutputView SdlRenderer::outputView() const {
     return {mScaleX, mScaleY, mOffsetX, mOffsetY, mOutputWidth, mOutputHeight, mClips.back()};
 }
 
-void SdlRenderer::beginBackdrop() {
+void SdlRenderer::beginStill() {
     if (mRecording) return;
     mRecording = true;
-    mBackdropDrawn = true;
-    mBackdrop.clear();
-    mBackdropView = outputView();
+    mStill.clear();
+    mStillView = outputView();
 }
 
-void SdlRenderer::endBackdrop() {
-    if (!mRecording) return;
+void SdlRenderer::drawStill() {
     mRecording = false;
-    const bool unchanged = mBackdrop == mLastBackdrop && mBackdropView == mLastBackdropView;
-    std::swap(mBackdrop, mLastBackdrop);
-    mLastBackdropView = mBackdropView;
-    if (!unchanged)
-        mPictureHeld = false;
-    else if (!mPictureHeld)  // the same twice running: likely to stay so
-        mPictureHeld = keepBackdrop();
-    if (!mPictureHeld) {
-        mLastBackdrop.replay(*this);
-        return;
+    std::size_t shown = 0;
+    if (mPictureSteps > 0 && mStillView == mPictureView && mStill.sameStart(mPictureRecord) >= mPictureSteps)
+        shown = mPictureSteps;
+    // A start drawn the same twice running is likely to stay so.
+    const std::size_t same = mStillView == mLastStillView ? mStill.sameStart(mLastStill) : 0;
+    if (same > shown) shown = keepPicture(same) ? same : 0;
+    if (shown > 0) {
+        const SDL_Rect whole{0, 0, mPictureWidth, mPictureHeight};
+        copy(mPicture, whole, whole, SDL_Color{255, 255, 255, 255});
+        ++mPicturesShown;
     }
-    const SDL_Rect whole{0, 0, mPictureWidth, mPictureHeight};
-    copy(mPicture, whole, whole, SDL_Color{255, 255, 255, 255});
-    ++mBackdropsShown;
+    mStill.replay(*this, shown);
+    std::swap(mStill, mLastStill);
+    mLastStillView = mStillView;
 }
 
-// Draws the last backdrop into the picture, cleared as a frame is; false when there can be no
-// picture of the output.
-bool SdlRenderer::keepBackdrop() {
+// Draws the first `steps` steps of this frame's still part into the picture, cleared as a
+// frame is; false, holding no picture, when there can be none.
+bool SdlRenderer::keepPicture(std::size_t steps) {
+    mPictureSteps = 0;
     if (mPicture && (mPictureWidth != mOutputWidth || mPictureHeight != mOutputHeight)) {
         SDL_DestroyTexture(mPicture);
         mPicture = nullptr;
@@ -263,35 +263,38 @@ bool SdlRenderer::keepBackdrop() {
             mPictureHeight = mOutputHeight;
         } else {
             mNoPicture = true;
-            Log::debug(kLogTag, "Cannot keep a %dx%d picture of the backdrop: %s", mOutputWidth, mOutputHeight,
+            Log::debug(kLogTag, "Cannot keep a %dx%d picture of a still frame: %s", mOutputWidth, mOutputHeight,
                        SDL_GetError());
         }
     }
-    if (!mPicture) return false;
     SDL_Texture* output = SDL_GetRenderTarget(mRenderer);
-    if (SDL_SetRenderTarget(mRenderer, mPicture) != 0) return false;
+    if (!mPicture || SDL_SetRenderTarget(mRenderer, mPicture) != 0) return false;
     SDL_RenderSetClipRect(mRenderer, nullptr);
     SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
     SDL_RenderClear(mRenderer);
     applyClip();
-    mLastBackdrop.replay(*this);
+    mStill.replay(*this, 0, steps);
     SDL_SetRenderTarget(mRenderer, output);
     applyClip();
-    ++mBackdropsKept;
+    mPictureRecord = mStill;
+    mPictureSteps = steps;
+    mPictureView = mStillView;
+    ++mPicturesKept;
     return true;
 }
 
-void SdlRenderer::dropBackdrop() {
-    mBackdrop.clear();
-    mLastBackdrop.clear();
-    mPictureHeld = false;
+void SdlRenderer::dropStill() {
+    mStill.clear();
+    mLastStill.clear();
+    mPictureRecord.clear();
+    mPictureSteps = 0;
     if (mPicture) SDL_DestroyTexture(mPicture);
     mPicture = nullptr;
 }
 
 void SdlRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
     if (mRecording) {
-        mBackdrop.addTriangles(texture, vertices, indices);
+        mStill.addTriangles(texture, vertices, indices);
         return;
     }
     // Under an empty clip nothing shows; SDL versions disagree on what an empty clip means.
@@ -497,7 +500,7 @@ void SdlRenderer::submit(SDL_Texture* sdl, std::span<const SDL_Vertex> vertices,
 
 void SdlRenderer::pushClip(const Rect& worldRect) {
     if (mRecording) {
-        mBackdrop.addPushClip(worldRect);
+        mStill.addPushClip(worldRect);
         return;
     }
     const PixelRect wanted = toOutput(worldRect);
@@ -511,7 +514,7 @@ void SdlRenderer::pushClip(const Rect& worldRect) {
 
 void SdlRenderer::popClip() {
     if (mRecording) {
-        mBackdrop.addPopClip();
+        mStill.addPopClip();
         return;
     }
     if (mClips.size() > 1) mClips.pop_back();

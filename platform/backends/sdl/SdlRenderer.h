@@ -26,11 +26,12 @@ class GLView;
 // only when its pixels change. A texture that cannot be uploaded is logged once and its
 // draws are skipped.
 //
-// A frame's backdrop is kept back until its end and compared with the last frame's: drawn
-// the same twice running, it is drawn once more into a picture of the output (a target
-// texture), and from then on that picture is copied in its place for as long as it stays
-// the same, under the same view and output size. A renderer without target textures draws
-// it as usual.
+// A frame drawn as likely still is kept back until its end and compared with the last
+// frame's. The longest start of it that draws the same as the last frame's is drawn into a
+// picture of the output (a target texture); from then on, while the frames start the same
+// under the same view, the picture is copied in place of that start and only the rest is
+// drawn, and a longer start that stays the same is taken into the picture anew. Without
+// target textures such frames are drawn as usual.
 //
 // The renderer and the view are not owned; this object must go before the SDL_Renderer.
 class SdlRenderer : public Renderer {
@@ -48,17 +49,16 @@ public:
     void drawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
     void pushClip(const Rect& worldRect) override;
     void popClip() override;
-    void beginBackdrop() override;
-    void endBackdrop() override;
+    void beginStill() override;
 
     SDL_Renderer* sdlRenderer() const { return mRenderer; }
     // SDL textures made so far (again after a pixel change, mirrored copies included), and
     // the platform textures that have copies now.
     std::size_t textureUploads() const { return mUploads; }
     std::size_t liveTextures() const { return mLive.size(); }
-    // Backdrops drawn into the kept picture so far, and those put on the output from it.
-    std::size_t backdropsKept() const { return mBackdropsKept; }
-    std::size_t backdropsShown() const { return mBackdropsShown; }
+    // Pictures drawn of a still frame's start so far, and frames started from one.
+    std::size_t picturesKept() const { return mPicturesKept; }
+    std::size_t picturesShown() const { return mPicturesShown; }
 
 private:
     struct Upload;
@@ -96,8 +96,9 @@ private:
     PixelRect toOutput(const Rect& worldRect) const;
     void applyClip();
     OutputView outputView() const;
-    bool keepBackdrop();
-    void dropBackdrop();
+    void drawStill();
+    bool keepPicture(std::size_t steps);
+    void dropStill();
 
     SDL_Renderer* mRenderer;
     const GLView& mView;
@@ -115,15 +116,17 @@ private:
     SDL_Texture* mScratch = nullptr;  // a stretched quad's first step
     int mScratchWidth = 0, mScratchHeight = 0;
 
-    bool mRecording = false;     // inside the backdrop
-    bool mBackdropDrawn = false;  // in this frame
-    DrawingRecord mBackdrop, mLastBackdrop;  // this frame's, and the last one's
-    OutputView mBackdropView, mLastBackdropView;
-    SDL_Texture* mPicture = nullptr;  // mLastBackdrop drawn at mLastBackdropView, when mPictureHeld
+    bool mRecording = false;  // from beginStill() to the frame's end
+    DrawingRecord mStill, mLastStill;  // this frame's still part, and the last frame's
+    OutputView mStillView, mLastStillView;
+    SDL_Texture* mPicture = nullptr;
     int mPictureWidth = 0, mPictureHeight = 0;
-    bool mPictureHeld = false;
     bool mNoPicture = false;  // the renderer cannot make one
-    std::size_t mBackdropsKept = 0, mBackdropsShown = 0;
+    // The picture holds the first mPictureSteps steps of mPictureRecord, drawn at mPictureView.
+    DrawingRecord mPictureRecord;
+    std::size_t mPictureSteps = 0;
+    OutputView mPictureView;
+    std::size_t mPicturesKept = 0, mPicturesShown = 0;
 };
 
 }  // namespace platform

@@ -206,7 +206,7 @@ int main(int argc, char** argv) {
     }
     const bool hour = !(argc > 1 && std::string(argv[1]) == "--no-hour");
     if (argc > 2 || (argc == 2 && hour)) {
-        std::fprintf(stderr, "usage: game_bench [--no-hour]\n");
+        std::fprintf(stderr, "usage: game_bench [--no-hour | --frames-in WxH]\n");
         return 2;
     }
     memoryCase();

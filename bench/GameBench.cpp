@@ -1,10 +1,12 @@
 // The game's own costs against a 60 Hz frame and against a bare SDL program, printed in one
 // run: the logic of one frame with the whole obstacle pool under way; a whole frame of that
-// run drawn at 800 x 480 by SDL's software renderer, alone and beneath the pause pop-up;
+// run drawn at 800 x 480 by SDL's software renderer, alone and beneath the pause pop-up, and
+// the same two in each resource set's window, per pixel;
 // launch to the first drawn frame of the headless host against the bare program (whole
 // processes, in turns, median); the peak memory of a headless minute of bot play beside
 // the bare program's; and the wall time of a simulated hour of headless bot play.
-// "--no-hour" leaves out the hour, which takes minutes.
+// "--no-hour" leaves out the hour, which takes minutes; "--frames-in WxH" (what the benchmark
+// runs for each other window) prints only the three frame figures in that window.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -67,8 +69,14 @@ void printFrame(const char* name, double ms) {
                 ms / kBudgetMs);
 }
 
-void frameCases() {
-    GameSession session;
+struct FrameFigures {
+    double logic = 0, run = 0, pause = 0;  // milliseconds
+};
+
+// A session's frames with a window of `size`: the logic alone, the whole frame of the run,
+// and the whole frame beneath the pause pop-up.
+FrameFigures frameFigures(platform::Size size) {
+    GameSession session(size);
     std::string error;
     if (!session.startRun(error)) fail(error);
     // Every timed frame starts with the whole pool under way, in a run still going.
@@ -88,9 +96,9 @@ void frameCases() {
     full();
     if (poolWasShort || session.world().mGameState != 2) fail("the obstacle pool cannot be filled");
 
-    std::printf("A frame of the game (%d rounds of %d frames, median):\n", kFrameRounds, kFramesPerRound);
-    printFrame("logic, every obstacle under way", frameMs(full, [&] { session.step(false); }, running, "logic"));
-    printFrame("whole frame, every obstacle under way", frameMs(full, [&] { session.step(true); }, running, "frame"));
+    FrameFigures figures;
+    figures.logic = frameMs(full, [&] { session.step(false); }, running, "logic");
+    figures.run = frameMs(full, [&] { session.step(true); }, running, "frame");
 
     yiv::ScreenFlowHandler::sharedScreenFlowHandler()->SetPausePopUp();
     for (int i = 0; i < 120; ++i) session.step();  // the buttons' slide-in is over
@@ -99,8 +107,41 @@ void frameCases() {
                session.obstaclesUnderWay() == CZukdax::kObstacleCount;
     };
     if (!paused()) fail("the pause pop-up is not over the full run");
-    printFrame("whole frame, pause pop-up over that run",
-               frameMs([] {}, [&] { session.step(true); }, paused, "pop-up"));
+    figures.pause = frameMs([] {}, [&] { session.step(true); }, paused, "pop-up");
+    return figures;
+}
+
+// The game launches once a process, so another window size is measured by a child.
+std::string gSelf;
+
+FrameFigures frameFiguresApart(platform::Size size) {
+    const std::string command = gSelf + " --frames-in " + std::to_string(static_cast<int>(size.width)) + "x" +
+                                std::to_string(static_cast<int>(size.height));
+    FILE* out = popen(command.c_str(), "r");
+    FrameFigures figures;
+    const bool read = out && std::fscanf(out, "%lf %lf %lf", &figures.logic, &figures.run, &figures.pause) == 3;
+    if (!out || pclose(out) != 0 || !read) fail(command + " did not run to its end");
+    return figures;
+}
+
+void frameCases() {
+    const platform::Size main{GameSession::kWidth, GameSession::kHeight};
+    const FrameFigures figures = frameFigures(main);
+    std::printf("A frame of the game (%d rounds of %d frames, median):\n", kFrameRounds, kFramesPerRound);
+    printFrame("logic, every obstacle under way", figures.logic);
+    printFrame("whole frame, every obstacle under way", figures.run);
+    printFrame("whole frame, pause pop-up over that run", figures.pause);
+    std::printf("  the pause frame is %.2f times the run frame\n", figures.pause / figures.run);
+
+    // Each set in a window of its own size; a frame's cost per pixel should not depend on it.
+    std::printf("Whole frames in each resource set's window, every obstacle under way (the same way):\n");
+    for (const platform::Size size : {platform::Size{480, 320}, main, platform::Size{1280, 720}}) {
+        const FrameFigures set = size.width == main.width ? figures : frameFiguresApart(size);
+        const double pixels = static_cast<double>(size.width) * size.height;
+        std::printf("  %4.0f x %-4.0f run %7.4f ms (%.2f ns a pixel), pause pop-up %7.4f ms (%.2f ns a pixel): %.2f times\n",
+                    size.width, size.height, set.run, 1e6 * set.run / pixels, set.pause, 1e6 * set.pause / pixels,
+                    set.pause / set.run);
+    }
 }
 
 // The headless host with its bot playing from the main menu.
@@ -156,9 +197,16 @@ void hourCase() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    gSelf = argv[0];
+    int width = 0, height = 0;
+    if (argc == 3 && std::string(argv[1]) == "--frames-in" && std::sscanf(argv[2], "%dx%d", &width, &height) == 2) {
+        const FrameFigures figures = frameFigures({static_cast<float>(width), static_cast<float>(height)});
+        std::printf("%.6f %.6f %.6f\n", figures.logic, figures.run, figures.pause);
+        return 0;
+    }
     const bool hour = !(argc > 1 && std::string(argv[1]) == "--no-hour");
     if (argc > 2 || (argc == 2 && hour)) {
-        std::fprintf(stderr, "usage: game_bench [--no-hour]\n");
+        std::fprintf(stderr, "usage: game_bench [--no-hour | --frames-in WxH]\n");
         return 2;
     }
     memoryCase();

@@ -24,7 +24,7 @@ bool stepUntil(GameSession& session, Done done) {
 }
 }  // namespace
 
-GameSession::GameSession() : mGame({kWidth, kHeight}, ZUKDAX_ASSETS) {}
+GameSession::GameSession(Size size) : mGame(size, ZUKDAX_ASSETS) {}
 
 bool GameSession::startRun(std::string& error) {
     srand48(1);

@@ -12,9 +12,9 @@ class CZukdax;
 namespace bench {
 
 // The game launched in this process as the headless host launches it (the shipped assets,
-// an 800 x 480 offscreen picture drawn by SDL's software renderer, a fake clock moved on
-// by the frame interval before each frame), taken to a running game on request. Frames
-// can be stepped with or without drawing. One session at a time.
+// an offscreen picture, 800 x 480 unless asked otherwise, drawn by SDL's software renderer,
+// a fake clock moved on by the frame interval before each frame), taken to a running game
+// on request. Frames can be stepped with or without drawing. One session at a time.
 class GameSession {
     // Drops the game's debug log, which would otherwise be written inside the timed frames.
     class QuietLog : public platform::LogSink {
@@ -33,7 +33,7 @@ public:
     static constexpr int kWidth = 800;
     static constexpr int kHeight = 480;
 
-    GameSession();
+    explicit GameSession(platform::Size size = {kWidth, kHeight});
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 

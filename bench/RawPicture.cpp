@@ -32,13 +32,19 @@ void RawPicture::addGeometry(SDL_Texture* texture, std::vector<SDL_Vertex> verti
 
 void RawPicture::addFill(SDL_Rect rect, SDL_Color colour) { mSteps.push_back({nullptr, {}, {}, rect, colour}); }
 
+void RawPicture::addCopy(SDL_Texture* texture, SDL_Rect from, SDL_Rect to) {
+    mSteps.push_back({texture, {}, {}, to, {}, from});
+}
+
 void RawPicture::draw() const {
     SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
     SDL_RenderClear(mRenderer);
     SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
     for (const Step& step : mSteps) {
-        if (step.vertices.empty()) {
+        if (step.vertices.empty() && step.texture) {
+            SDL_RenderCopy(mRenderer, step.texture, &step.from, &step.fill);
+        } else if (step.vertices.empty()) {
             SDL_SetRenderDrawColor(mRenderer, step.colour.r, step.colour.g, step.colour.b, step.colour.a);
             SDL_RenderFillRect(mRenderer, &step.fill);
         } else {

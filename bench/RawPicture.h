@@ -14,7 +14,8 @@ namespace bench {
 
 // A picture drawn straight through SDL, as a hand-written SDL program would draw it: the
 // vertices are worked out once, in output pixels, and each frame is cleared, then sent as
-// it is (one SDL_RenderGeometry per draw, one SDL_RenderFillRect per fill) and presented.
+// it is (one SDL_RenderGeometry per draw, one SDL_RenderCopy per copied rectangle, one
+// SDL_RenderFillRect per fill) and presented.
 class RawPicture {
 public:
     explicit RawPicture(SDL_Renderer* renderer) : mRenderer(renderer) {}
@@ -27,6 +28,8 @@ public:
 
     void addGeometry(SDL_Texture* texture, std::vector<SDL_Vertex> vertices, std::vector<int> indices);
     void addFill(SDL_Rect rect, SDL_Color colour);
+    // A rectangle of texels copied to one of the same size, blended.
+    void addCopy(SDL_Texture* texture, SDL_Rect from, SDL_Rect to);
 
     void draw() const;
 
@@ -35,8 +38,9 @@ private:
         SDL_Texture* texture = nullptr;
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
-        SDL_Rect fill{};  // used when there are no vertices
+        SDL_Rect fill{};  // used when there are no vertices: filled, or with a texture, copied to
         SDL_Color colour{};
+        SDL_Rect from{};  // a copy's texels
     };
 
     SDL_Renderer* mRenderer;

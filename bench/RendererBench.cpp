@@ -1,5 +1,6 @@
 // Draws the pictures the game will draw (sprites plain, faded, tinted and scaled, one batch
-// or one draw each; a particle system; a pop-up's shade over a covered scene) on one
+// or one draw each; a particle system; a pop-up's shade over a covered scene; every frame
+// of each resource set's sprite sheets at its own size) on one
 // 800 x 480 offscreen picture two ways: through the node tree and SdlRenderer, and worked
 // out by hand straight through SDL. Both ways must give the same picture, pixel for pixel,
 // before anything is timed. Then the two ways of every case are timed in turns, case after
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "bench/RenderCases.h"
+#include "bench/SheetCases.h"
 #include "platform/backends/sdl/SdlOffscreenTarget.h"
 #include "platform/backends/sdl/SdlPlatform.h"
 #include "platform/backends/sdl/SdlRenderer.h"
@@ -72,9 +74,10 @@ int main() {
     view.setFrameSize(Size{kWidth, kHeight});
     view.setDesignResolutionSize(Size{kWidth, kHeight});
     SdlRenderer renderer(target->sdlRenderer(), view);
-    std::vector<bench::RenderCase> cases = bench::makeRenderCases({target->sdlRenderer(),
-                                                                   SpriteFrameCache::shared().getSpriteFrame("coin"),
-                                                                   "Demo/spark.png", kWidth, kHeight});
+    const bench::CaseParts parts{target->sdlRenderer(), SpriteFrameCache::shared().getSpriteFrame("coin"),
+                                 "Demo/spark.png", kWidth, kHeight};
+    std::vector<bench::RenderCase> cases = bench::makeRenderCases(parts);
+    for (bench::RenderCase& c : bench::makeSheetCases(parts, ZUKDAX_ASSETS)) cases.push_back(std::move(c));
     AutoreleasePool::shared().drain();
 
     struct Timed {

@@ -20,6 +20,7 @@ public:
     }
     void pushClip(const platform::Rect& worldRect) override { mInner.pushClip(worldRect); }
     void popClip() override { mInner.popClip(); }
+    void beginStill() override { mInner.beginStill(); }
 
     // Milliseconds of drawing since the last call, then zero again (a frame that drew
     // nothing took none).

@@ -8,6 +8,12 @@ namespace {
 bool sizeMatches(int width, int height, const std::vector<std::uint8_t>& rgba) {
     return width >= 0 && height >= 0 && rgba.size() == static_cast<std::size_t>(width) * height * 4;
 }
+
+// Pictures are made and changed on the one thread that draws.
+std::uint64_t nextVersion() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
 }  // namespace
 
 Texture* Texture::create(int width, int height, std::vector<std::uint8_t> rgba, std::string path) {
@@ -16,7 +22,7 @@ Texture* Texture::create(int width, int height, std::vector<std::uint8_t> rgba, 
 }
 
 Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string path)
-    : mWidth(width), mHeight(height), mPixels(std::move(rgba)), mPath(std::move(path)) {}
+    : mWidth(width), mHeight(height), mPixels(std::move(rgba)), mPath(std::move(path)), mVersion(nextVersion()) {}
 
 Texture::~Texture() { releaseBackendHandle(); }
 
@@ -26,6 +32,7 @@ bool Texture::setPixels(int width, int height, std::vector<std::uint8_t> rgba) {
     mWidth = width;
     mHeight = height;
     mPixels = std::move(rgba);
+    mVersion = nextVersion();
     return true;
 }
 

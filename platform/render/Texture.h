@@ -33,6 +33,10 @@ public:
     // The file it was read from; empty for a texture made in memory.
     const std::string& getPath() const { return mPath; }
 
+    // A number that no other texture and no earlier picture of this one had: it changes
+    // whenever the pixels do.
+    std::uint64_t getVersion() const { return mVersion; }
+
     // Replaces the picture (a label redrawn with new text); drops the backend's copy.
     // Returns false, changing nothing, when the pixel count does not match the size.
     bool setPixels(int width, int height, std::vector<std::uint8_t> rgba);
@@ -50,6 +54,7 @@ private:
     int mHeight;
     std::vector<std::uint8_t> mPixels;
     std::string mPath;
+    std::uint64_t mVersion;
     const void* mBackendOwner = nullptr;
     void* mBackendHandle = nullptr;
     BackendDeleter mBackendDeleter = nullptr;

@@ -119,6 +119,8 @@ void Director::stepFrame(float dt) {
 void Director::drawScenes(Renderer& renderer) {
     renderer.beginFrame();
     const auto scenes = mScenes;
+    // Under a pop-up the scenes beneath are paused, and the pop-up itself is mostly at rest.
+    if (scenes.size() > 1) renderer.beginStill();
     for (const auto& scene : scenes) scene->visit(renderer, AffineTransform::identity());
     renderer.endFrame();
 }

@@ -20,7 +20,8 @@ class TouchDispatcher;
 // on push, pop and replace; the displayed (running) scene follows at the next frame step,
 // which is also when covered scenes are paused (they exit, so their nodes' actions and
 // callbacks stop and their layers take no input), uncovered scenes resume, and replaced
-// or popped scenes exit and are cleaned up. Every scene of the list is drawn, bottom first.
+// or popped scenes exit and are cleaned up. Every scene of the list is drawn, bottom first;
+// a frame with scenes beneath the top one is drawn as likely still (Renderer::beginStill).
 class Director {
 public:
     static Director& shared();

@@ -36,6 +36,14 @@ public:
     // nested clips intersect.
     virtual void pushClip(const Rect& worldRect) = 0;
     virtual void popClip() = 0;
+
+    // Called first in a frame, right after beginFrame(): the frame is likely drawn much as
+    // the last one was (a game paused beneath a pop-up at rest). A renderer may keep a
+    // picture of the longest start of the frame that draws exactly as the last frame's did
+    // (the same triangles, textures with the same pixels, clips and view) and, while the
+    // next frames start the same, put the picture on the output in place of drawing that
+    // start again. One that keeps no pictures draws as usual.
+    virtual void beginStill() {}
 };
 
 }  // namespace platform

@@ -16,6 +16,8 @@ namespace platform {
 namespace {
 
 constexpr const char* kLogTag = "SdlRenderer";
+// Corners this far out (in output pixels) make no rectangle to copy; an int holds their sums.
+constexpr float kFarthestCopiedPixel = 1 << 28;
 
 // floor(v + 0.5), the whole pixel nearest a corner, without a call into the maths library:
 // it runs for every corner drawn.
@@ -67,6 +69,12 @@ struct SdlRenderer::QuadCorners {
     bool rectangle = false;  // the triangles cover an axis-aligned rectangle once
 };
 
+// A rectangle to copy: texels, output pixels, and the colour that tints it.
+struct SdlRenderer::RectCopy {
+    SDL_Rect from{}, to{};
+    SDL_Color colour{};
+};
+
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const GLView& view) : mRenderer(renderer), mView(view) {
     SDL_RendererInfo info;
     const bool known = SDL_GetRendererInfo(renderer, &info) == 0;
@@ -82,6 +90,7 @@ SdlRenderer::~SdlRenderer() {
     const std::vector<Upload*> live(mLive.begin(), mLive.end());
     for (Upload* upload : live) upload->texture->releaseBackendHandle();
     if (mScratch) SDL_DestroyTexture(mScratch);
+    if (mPicture) SDL_DestroyTexture(mPicture);
 }
 
 void SdlRenderer::releaseUpload(void* handle) {
@@ -166,6 +175,8 @@ SDL_Texture* SdlRenderer::makeTexture(const Texture& texture, int mirroring) {
 void SdlRenderer::takeViewport() {
     int outputWidth = 0, outputHeight = 0;
     SDL_GetRendererOutputSize(mRenderer, &outputWidth, &outputHeight);
+    mOutputWidth = outputWidth;
+    mOutputHeight = outputHeight;
     Size frame = mView.getFrameSize();
     if (frame.width <= 0 || frame.height <= 0)
         frame = {static_cast<float>(outputWidth), static_cast<float>(outputHeight)};
@@ -215,11 +226,20 @@ void SdlRenderer::beginFrame() {
 }
 
 void SdlRenderer::endFrame() {
+    // A frame with no still part ends the last one's: its picture and textures go.
+    if (mRecording)
+        drawStill();
+    else
+        dropStill();
     mClips.resize(1);
     SDL_RenderPresent(mRenderer);
 }
 
 void SdlRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+    if (mRecording) {
+        mStill.addTriangles(texture, vertices, indices);
+        return;
+    }
     // Under an empty clip nothing shows; SDL versions disagree on what an empty clip means.
     if (indices.size() < 3 || mClips.back().w == 0 || mClips.back().h == 0) return;
     const std::span<const int> whole = indices.first(indices.size() - indices.size() % 3);
@@ -296,24 +316,27 @@ void SdlRenderer::submitFitting(SDL_Texture* sdl, std::span<const int> indices) 
 
 // SDL's software renderer draws a mirrored rectangle resampled and a pixel off, so each
 // mirrored pair of triangles (a sprite's quad) is drawn unmirrored from a mirrored copy of
-// the texture; the others go as they are, in order, as few calls as that allows.
+// the texture. SDL also cuts the texture rectangle it copies out of the corners' texture
+// coordinates to whole texels by truncation, which on a sheet whose size is no power of two
+// can take a row or column too many and squeeze it in through its slowest, scaling blitter;
+// so every rectangle is copied here from texels worked out exactly. The other triangles go
+// as they are, in order, as few calls as that allows.
 void SdlRenderer::submitUnmirrored(Upload& upload, std::span<const int> indices) {
     using namespace software_quads;
     std::size_t runStart = 0;
     for (std::size_t i = 0; i + 6 <= indices.size(); i += 6) {
         const std::span<const int> quad = indices.subspan(i, 6);
         const int flips = mirroring(mVertices, quad.first(3));
-        SDL_Rect stretchedTo;
-        bool stretched = !flips && isStretchedRect(*upload.texture, quad, stretchedTo);
         // Without a mirrored copy the quad stays in the run, drawn resampled.
-        SDL_Texture* copy = flips ? mirrored(upload, flips) : nullptr;
-        if (!copy && !stretched) continue;
-        QuadCorners corners = cornersOf(quad, flips);
-        stretched = stretched && corners.rectangle;
-        if (!copy && !stretched) continue;
+        SDL_Texture* copy = flips ? mirrored(upload, flips) : upload.sdl[0];
+        if (!copy) continue;
+        const QuadCorners corners = cornersOf(quad, flips);
+        RectCopy rects;
+        const bool rectangle = corners.rectangle && asRectCopy(*upload.texture, corners, rects);
+        if (!rectangle && !flips) continue;
         submit(upload.sdl[0], mVertices, indices.subspan(runStart, i - runStart));
-        if (stretched)
-            drawStretched(upload.sdl[0], corners, stretchedTo);
+        if (rectangle)
+            drawRectCopy(copy, rects);
         else
             submit(copy, std::span(corners.vertices.data(), corners.used), corners.indices);
         runStart = i + 6;
@@ -343,52 +366,73 @@ SdlRenderer::QuadCorners SdlRenderer::cornersOf(std::span<const int> quad, int f
     return corners;
 }
 
-bool SdlRenderer::isStretchedRect(const Texture& texture, std::span<const int> quad, SDL_Rect& out) const {
-    const SDL_Vertex& first = mVertices[static_cast<std::size_t>(quad[0])];
-    // The first triangle of a rectangle holds three of its corners, so its box is the
-    // rectangle's: every small quad, most of a frame, is turned away here.
-    const SDL_FPoint b = mVertices[static_cast<std::size_t>(quad[1])].position;
-    const SDL_FPoint c = mVertices[static_cast<std::size_t>(quad[2])].position;
-    const float width = std::max({first.position.x, b.x, c.x}) - std::min({first.position.x, b.x, c.x});
-    const float height = std::max({first.position.y, b.y, c.y}) - std::min({first.position.y, b.y, c.y});
-    if (width * height < static_cast<float>(kStretchedInTwoSteps)) return false;
-    float minX = first.position.x, maxX = minX, minY = first.position.y, maxY = minY;
-    float minU = first.tex_coord.x, maxU = minU, minV = first.tex_coord.y, maxV = minV;
-    for (int index : quad) {
-        const SDL_Vertex& v = mVertices[static_cast<std::size_t>(index)];
-        const bool sameColour = v.color.r == first.color.r && v.color.g == first.color.g &&
-                                v.color.b == first.color.b && v.color.a == first.color.a;
-        if (!sameColour) return false;
-        minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
-        minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
-        minU = std::min(minU, v.tex_coord.x), maxU = std::max(maxU, v.tex_coord.x);
-        minV = std::min(minV, v.tex_coord.y), maxV = std::max(maxV, v.tex_coord.y);
+bool SdlRenderer::asRectCopy(const Texture& texture, const QuadCorners& corners, RectCopy& out) const {
+    // In sprite order: bottom left, bottom right, top left, top right.
+    const SDL_Vertex& bottomLeft = corners.vertices[0];
+    const SDL_Vertex& topRight = corners.vertices[3];
+    for (std::size_t k = 0; k < 4; ++k) {
+        const SDL_Vertex& v = corners.vertices[k];
+        const bool sameColour = v.color.r == bottomLeft.color.r && v.color.g == bottomLeft.color.g &&
+                                v.color.b == bottomLeft.color.b && v.color.a == bottomLeft.color.a;
+        // The texture lying straight on the rectangle, its top left on the top left corner.
+        const bool left = k % 2 == 0, bottom = k < 2;
+        const float u = left ? bottomLeft.tex_coord.x : topRight.tex_coord.x;
+        const float texV = bottom ? bottomLeft.tex_coord.y : topRight.tex_coord.y;
+        if (!sameColour || v.tex_coord.x != u || v.tex_coord.y != texV) return false;
     }
-    // Every corner of the rectangle, its texture lying straight on it.
-    for (int index : quad) {
-        const SDL_Vertex& v = mVertices[static_cast<std::size_t>(index)];
-        const bool left = v.position.x == minX, top = v.position.y == minY;
-        if ((!left && v.position.x != maxX) || (!top && v.position.y != maxY) ||
-            v.tex_coord.x != (left ? minU : maxU) || v.tex_coord.y != (top ? minV : maxV))
-            return false;
-    }
-    out = {static_cast<int>(minX), static_cast<int>(minY), static_cast<int>(maxX - minX),
-           static_cast<int>(maxY - minY)};
-    const long sourceWidth = std::lround((maxU - minU) * static_cast<float>(texture.getWidth()));
-    const long sourceHeight = std::lround((maxV - minV) * static_cast<float>(texture.getHeight()));
+    // Whole pixels already; far outside any output they are left to SDL's own clipping.
+    for (const float edge :
+         {bottomLeft.position.x, bottomLeft.position.y, topRight.position.x, topRight.position.y})
+        if (!(std::fabs(edge) < kFarthestCopiedPixel)) return false;
+    // Texture coordinates are texel edges over the size, so the nearest whole texel is the
+    // edge meant: exact for any sheet up to millions of texels wide.
+    const float width = static_cast<float>(texture.getWidth()), height = static_cast<float>(texture.getHeight());
+    const long left = std::lround(bottomLeft.tex_coord.x * width), right = std::lround(topRight.tex_coord.x * width);
+    const long top = std::lround(topRight.tex_coord.y * height), bottom = std::lround(bottomLeft.tex_coord.y * height);
+    if (left < 0 || top < 0 || right > texture.getWidth() || bottom > texture.getHeight() || left >= right ||
+        top >= bottom)
+        return false;
+    out.from = {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                static_cast<int>(bottom - top)};
+    out.to = {static_cast<int>(bottomLeft.position.x), static_cast<int>(topRight.position.y),
+              static_cast<int>(topRight.position.x - bottomLeft.position.x),
+              static_cast<int>(bottomLeft.position.y - topRight.position.y)};
+    out.colour = bottomLeft.color;
+    return true;
+}
+
+void SdlRenderer::drawRectCopy(SDL_Texture* sdl, const RectCopy& rects) {
+    const SDL_Rect& at = rects.to;
     // A clip cutting the rectangle moves where SDL's scaled copy puts the texels; that one
-    // stays as it is.
+    // is copied in one step, as SDL would.
     const PixelRect& clip = mClips.back();
-    const bool inClip = out.x >= clip.x && out.y >= clip.y && out.x + out.w <= clip.x + clip.w &&
-                        out.y + out.h <= clip.y + clip.h;
-    return inClip && static_cast<long>(out.w) * out.h >= kStretchedInTwoSteps &&
-           (sourceWidth != out.w || sourceHeight != out.h);
+    const bool inClip =
+        at.x >= clip.x && at.y >= clip.y && at.x + at.w <= clip.x + clip.w && at.y + at.h <= clip.y + clip.h;
+    const bool stretched = rects.from.w != at.w || rects.from.h != at.h;
+    if (stretched && inClip && static_cast<long>(at.w) * at.h >= kStretchedInTwoSteps && drawStretched(sdl, rects))
+        return;
+    copy(sdl, rects.from, at, rects.colour);
+}
+
+void SdlRenderer::copy(SDL_Texture* sdl, const SDL_Rect& from, const SDL_Rect& to, SDL_Color colour) {
+    const bool tinted = colour.r != 255 || colour.g != 255 || colour.b != 255 || colour.a != 255;
+    if (tinted) {
+        SDL_SetTextureColorMod(sdl, colour.r, colour.g, colour.b);
+        SDL_SetTextureAlphaMod(sdl, colour.a);
+    }
+    if (SDL_RenderCopy(mRenderer, sdl, &from, &to) != 0) logDrawFailure(SDL_GetError());
+    // Triangles drawn from the same texture take their colours from their corners alone.
+    if (tinted) {
+        SDL_SetTextureColorMod(sdl, 255, 255, 255);
+        SDL_SetTextureAlphaMod(sdl, 255);
+    }
 }
 
 // SDL's software renderer blends a scaled copy pixel by pixel through its slowest blitter;
 // a stretch alone (unblended, into a scratch target) and a blend at the same size each take
-// a fast one.
-void SdlRenderer::drawStretched(SDL_Texture* sdl, QuadCorners& corners, const SDL_Rect& at) {
+// a fast one. False, drawing nothing, without a scratch target.
+bool SdlRenderer::drawStretched(SDL_Texture* sdl, const RectCopy& rects) {
+    const SDL_Rect& at = rects.to;
     if (!mScratch || mScratchWidth < at.w || mScratchHeight < at.h) {
         if (mScratch) SDL_DestroyTexture(mScratch);
         mScratchWidth = std::max(mScratchWidth, at.w);
@@ -396,29 +440,19 @@ void SdlRenderer::drawStretched(SDL_Texture* sdl, QuadCorners& corners, const SD
         mScratch = SDL_CreateTexture(mRenderer, mFormat, SDL_TEXTUREACCESS_TARGET, mScratchWidth, mScratchHeight);
         if (mScratch) SDL_SetTextureBlendMode(mScratch, SDL_BLENDMODE_BLEND);
     }
-    if (!mScratch) {
-        submit(sdl, std::span(corners.vertices.data(), corners.used), corners.indices);
-        return;
-    }
-    const SDL_Color colour = corners.vertices[0].color;
-    for (std::size_t k = 0; k < corners.used; ++k) {
-        corners.vertices[k].position.x -= static_cast<float>(at.x);
-        corners.vertices[k].position.y -= static_cast<float>(at.y);
-        corners.vertices[k].color = SDL_Color{255, 255, 255, 255};
-    }
+    if (!mScratch) return false;
     SDL_Texture* output = SDL_GetRenderTarget(mRenderer);
     SDL_SetRenderTarget(mRenderer, mScratch);
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(sdl, &blend);
     SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_NONE);
-    submit(sdl, std::span(corners.vertices.data(), corners.used), corners.indices);
+    const SDL_Rect from{0, 0, at.w, at.h};
+    copy(sdl, rects.from, from, SDL_Color{255, 255, 255, 255});
     SDL_SetTextureBlendMode(sdl, blend);
     SDL_SetRenderTarget(mRenderer, output);
     applyClip();
-    SDL_SetTextureColorMod(mScratch, colour.r, colour.g, colour.b);
-    SDL_SetTextureAlphaMod(mScratch, colour.a);
-    const SDL_Rect from{0, 0, at.w, at.h};
-    if (SDL_RenderCopy(mRenderer, mScratch, &from, &at) != 0) logDrawFailure(SDL_GetError());
+    copy(mScratch, from, at, rects.colour);
+    return true;
 }
 
 void SdlRenderer::logDrawFailure(const char* reason) {
@@ -435,6 +469,10 @@ void SdlRenderer::submit(SDL_Texture* sdl, std::span<const SDL_Vertex> vertices,
 }
 
 void SdlRenderer::pushClip(const Rect& worldRect) {
+    if (mRecording) {
+        mStill.addPushClip(worldRect);
+        return;
+    }
     const PixelRect wanted = toOutput(worldRect);
     const PixelRect& below = mClips.back();
     const int left = std::max(wanted.x, below.x), top = std::max(wanted.y, below.y);
@@ -445,6 +483,10 @@ void SdlRenderer::pushClip(const Rect& worldRect) {
 }
 
 void SdlRenderer::popClip() {
+    if (mRecording) {
+        mStill.addPopClip();
+        return;
+    }
     if (mClips.size() > 1) mClips.pop_back();
     applyClip();
 }

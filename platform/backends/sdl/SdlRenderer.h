@@ -5,8 +5,10 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/render/DrawingRecord.h"
 #include "platform/scene/Renderer.h"
 
+struct SDL_Color;
 struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -24,6 +26,13 @@ class GLView;
 // only when its pixels change. A texture that cannot be uploaded is logged once and its
 // draws are skipped.
 //
+// A frame drawn as likely still is kept back until its end and compared with the last
+// frame's. The longest start of it that draws the same as the last frame's is drawn into a
+// picture of the output (a target texture); from then on, while the frames start the same
+// under the same view, the picture is copied in place of that start and only the rest is
+// drawn, and a longer start that stays the same is taken into the picture anew. Without
+// target textures such frames are drawn as usual.
+//
 // The renderer and the view are not owned; this object must go before the SDL_Renderer.
 class SdlRenderer : public Renderer {
 public:
@@ -40,20 +49,33 @@ public:
     void drawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
     void pushClip(const Rect& worldRect) override;
     void popClip() override;
+    void beginStill() override;
 
     SDL_Renderer* sdlRenderer() const { return mRenderer; }
     // SDL textures made so far (again after a pixel change, mirrored copies included), and
     // the platform textures that have copies now.
     std::size_t textureUploads() const { return mUploads; }
     std::size_t liveTextures() const { return mLive.size(); }
+    // Pictures drawn of a still frame's start so far, and frames started from one.
+    std::size_t picturesKept() const { return mPicturesKept; }
+    std::size_t picturesShown() const { return mPicturesShown; }
 
 private:
     struct Upload;
     struct PixelRect {
         int x = 0, y = 0, w = 0, h = 0;
+        friend bool operator==(const PixelRect&, const PixelRect&) = default;
+    };
+    // Where world coordinates land on the output, and the output's size.
+    struct OutputView {
+        float scaleX = 1, scaleY = 1, offsetX = 0, offsetY = 0;
+        int width = 0, height = 0;
+        PixelRect clip;  // the one in force
+        friend bool operator==(const OutputView&, const OutputView&) = default;
     };
 
     struct QuadCorners;
+    struct RectCopy;
     // Output pixels a stretched quad must cover before it is drawn in two steps.
     static constexpr long kStretchedInTwoSteps = 256 * 256;
 
@@ -67,12 +89,18 @@ private:
     bool fits(const SDL_Vertex& vertex, bool textured) const;
     void submitFitting(SDL_Texture* sdl, std::span<const int> indices);
     QuadCorners cornersOf(std::span<const int> quad, int flips) const;
-    bool isStretchedRect(const Texture& texture, std::span<const int> quad, SDL_Rect& out) const;
-    void drawStretched(SDL_Texture* sdl, QuadCorners& corners, const SDL_Rect& at);
+    bool asRectCopy(const Texture& texture, const QuadCorners& corners, RectCopy& out) const;
+    void drawRectCopy(SDL_Texture* sdl, const RectCopy& rects);
+    void copy(SDL_Texture* sdl, const SDL_Rect& from, const SDL_Rect& to, SDL_Color colour);
+    bool drawStretched(SDL_Texture* sdl, const RectCopy& rects);
     void logDrawFailure(const char* reason);
     void takeViewport();
     PixelRect toOutput(const Rect& worldRect) const;
     void applyClip();
+    OutputView outputView() const;
+    void drawStill();
+    bool keepPicture(std::size_t steps);
+    void dropStill();
 
     SDL_Renderer* mRenderer;
     const GLView& mView;
@@ -84,6 +112,7 @@ private:
     struct {
         float left = 0, top = 0, right = 0, bottom = 0;
     } mBand;
+    int mOutputWidth = 0, mOutputHeight = 0;
     std::vector<PixelRect> mClips;  // the viewport first; each already intersected with the one below
     std::unordered_set<Upload*> mLive;
     std::size_t mUploads = 0;
@@ -93,6 +122,18 @@ private:
     bool mDrawFailureLogged = false;
     SDL_Texture* mScratch = nullptr;  // a stretched quad's first step
     int mScratchWidth = 0, mScratchHeight = 0;
+
+    bool mRecording = false;  // from beginStill() to the frame's end
+    DrawingRecord mStill, mLastStill;  // this frame's still part, and the last frame's
+    OutputView mStillView, mLastStillView;
+    SDL_Texture* mPicture = nullptr;
+    int mPictureWidth = 0, mPictureHeight = 0;
+    bool mNoPicture = false;  // the renderer cannot make one
+    // The picture holds the first mPictureSteps steps of mPictureRecord, drawn at mPictureView.
+    DrawingRecord mPictureRecord;
+    std::size_t mPictureSteps = 0;
+    OutputView mPictureView;
+    std::size_t mPicturesKept = 0, mPicturesShown = 0;
 };
 
 }  // namespace platform

@@ -28,6 +28,13 @@ struct CountedScene : Scene {
     int* mAlive;
 };
 
+// Marks in the draw log where a frame is said to be likely still.
+struct StillMarkingRenderer : RecordingRenderer {
+    explicit StillMarkingRenderer(std::vector<std::string>* drawLog) : log(drawLog) {}
+    void beginStill() override { log->push_back("still"); }
+    std::vector<std::string>* log;
+};
+
 class DirectorTest : public support::HeadlessTest {
 protected:
     Director& director = Director::shared();
@@ -76,9 +83,9 @@ TEST_F(DirectorTest, ACallerMayPushWhileWalkingTheList) {
     EXPECT_EQ(director.getRunningScenes().size(), 18u);
 }
 
-TEST_F(DirectorTest, ACoveredSceneIsPausedButStillDrawnAndResumesWhenUncovered) {
+TEST_F(DirectorTest, ACoveredSceneIsPausedButStillDrawnInLikelyStillFramesAndResumesWhenUncovered) {
     std::vector<std::string> drawn;
-    RecordingRenderer renderer;
+    StillMarkingRenderer renderer(&drawn);
     director.setRenderer(&renderer);
     Scene* game = Scene::create();
     Probe* deep = Probe::make("game", &drawn);
@@ -102,13 +109,16 @@ TEST_F(DirectorTest, ACoveredSceneIsPausedButStillDrawnAndResumesWhenUncovered) 
     EXPECT_EQ(deep->ticks, 2);
     EXPECT_EQ(action->steps, 2);
     EXPECT_FALSE(deep->isRunning());
-    EXPECT_EQ(drawn, (std::vector<std::string>{"game", "popup", "game", "popup", "game", "popup"}));
+    EXPECT_EQ(drawn, (std::vector<std::string>{"still", "game", "popup", "still", "game", "popup", "still", "game",
+                                               "popup"}));
     // What the covered scene starts meanwhile waits too.
     auto* later = CountingAction::make();
     deep->runAction(later);
 
     director.popScene();
+    drawn.clear();
     stepFrames(2);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"game", "game"})) << "alone, not said to be still";
     EXPECT_EQ(deep->ticks, 4);
     EXPECT_EQ(action->steps, 4);
     EXPECT_EQ(later->steps, 2);

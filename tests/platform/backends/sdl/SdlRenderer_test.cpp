@@ -409,6 +409,82 @@ TEST_F(SdlRendererTest, GradientRectanglesLookLikeShadedTriangles) {
     }
 }
 
+TEST_F(SdlRendererTest, AStillFrameStartsFromAPictureOfWhatItDrewTheSameAsTheLastFrame) {
+    show({64, 48});
+    auto reference = SdlOffscreenTarget::create(64, 48);
+    ASSERT_NE(reference, nullptr);
+    SdlRenderer direct(reference->sdlRenderer(), GLView::shared());
+    // 2 x 2 texels of their own colours and opacities, redrawn with others on request.
+    auto texels = [](std::uint8_t shift) {
+        return std::vector<std::uint8_t>{200, shift, 40, 255, 30, 180, shift, 128, shift, 90, 220, 64, 250, 250, 0, 200};
+    };
+    RefPtr<Texture> texture = Texture::create(2, 2, texels(0));
+    struct Scene {
+        float x = 8;
+        bool clipped = false;
+        std::uint8_t shift = 0;
+        std::uint8_t topAlpha = 100;
+    };
+    // A stripe, the texture stretched (maybe clipped), and half-transparent white over them.
+    auto draw = [&](Renderer& renderer, const Scene& scene, bool still) {
+        auto quad = [&](const Rect& r, Color4B colour, Texture* picture) {
+            const Vertex vertices[] = {{r.minX(), r.minY(), colour, 0, 1}, {r.maxX(), r.minY(), colour, 1, 1},
+                                       {r.minX(), r.maxY(), colour, 0, 0}, {r.maxX(), r.maxY(), colour, 1, 0}};
+            const int indices[] = {0, 1, 2, 2, 1, 3};
+            renderer.drawTriangles(picture, vertices, indices);
+        };
+        renderer.beginFrame();
+        if (still) renderer.beginStill();
+        quad(Rect(0, 10, 64, 6), kBlue, nullptr);
+        if (scene.clipped) renderer.pushClip(Rect(0, 0, 20, 48));
+        quad(Rect(scene.x, 4, 30, 36), kWhite, texture.get());
+        if (scene.clipped) renderer.popClip();
+        quad(Rect(4, 20, 50, 20), Color4B{255, 255, 255, scene.topAlpha}, nullptr);
+        renderer.endFrame();
+    };
+    struct Step {
+        const char* name;
+        Scene scene;
+        bool still;
+        std::size_t kept, shown;  // so far
+    };
+    const Scene moved{.x = 9, .topAlpha = 200}, clipped{.x = 9, .clipped = true, .topAlpha = 200};
+    const Scene repainted{.x = 9, .clipped = true, .shift = 99, .topAlpha = 200};
+    const Step steps[] = {
+        {"first", {}, true, 0, 0},
+        {"the same again: kept whole", {}, true, 1, 1},
+        {"and again: shown", {}, true, 1, 2},
+        {"the top changes: the rest kept", {.topAlpha = 150}, true, 2, 3},
+        {"the top changes again: the rest shown", {.topAlpha = 200}, true, 2, 4},
+        {"moved: the stripe kept", moved, true, 3, 5},
+        {"moved, the same again: kept whole", moved, true, 4, 6},
+        {"clipped: the stripe kept", clipped, true, 5, 7},
+        {"clipped, the same again", clipped, true, 6, 8},
+        {"new pixels under the clip: the stripe kept", repainted, true, 7, 9},
+        {"new pixels, the same again", repainted, true, 8, 10},
+        {"a frame not said to be still", repainted, false, 8, 10},
+        {"still again: drawn", repainted, true, 8, 10},
+        {"and kept again", repainted, true, 9, 11},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (texture->getPixels() != texels(step.scene.shift)) texture->setPixels(2, 2, texels(step.scene.shift));
+        draw(*mRenderer, step.scene, step.still);
+        draw(direct, step.scene, false);
+        EXPECT_TRUE(mTarget->pixels() == reference->pixels()) << "not the picture drawn straight";
+        EXPECT_EQ(mRenderer->picturesKept(), step.kept);
+        EXPECT_EQ(mRenderer->picturesShown(), step.shown);
+    }
+    // Another view of the same world on the same output: drawn again, then kept.
+    useView({64, 48}, Size{32, 24});
+    for (const std::size_t kept : {9u, 10u}) {
+        draw(*mRenderer, repainted, true);
+        draw(direct, repainted, false);
+        EXPECT_TRUE(mTarget->pixels() == reference->pixels()) << "not the picture drawn straight";
+        EXPECT_EQ(mRenderer->picturesKept(), kept);
+    }
+}
+
 }  // namespace
 
 TEST_F(SdlRendererTest, LargeStretchedPicturesLookAsSdlsOwnScaledCopy) {

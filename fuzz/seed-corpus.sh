@@ -45,6 +45,7 @@ each anim '*.anim'
 each sheet '*/Sprites/*.plist' '*/render/*.plist' '*/Background/*.plist' '*/Demo/demo.plist'
 each particles '*/sparks.plist' '*/stars.plist' '*/Particles/*.plist'
 each fnt '*.fnt'
+each html '*.html'
 while IFS= read -r -d '' first; do
   dir="$(dirname "$first")"
   add configuration "$dir/01config.xml" "$dir/02config.xml" "$dir/03config.xml"

@@ -8,7 +8,6 @@ html, address, blockquote, body, dd, div, dl, dt, fieldset, form, frame, framese
 noframes, ol, p, ul, center, dir, hr, menu, pre, header, footer, nav, section, article, aside, main, figure,
 figcaption { display: block; }
 head, script, style, title, meta, link, template { display: none; }
-html { background-color: white; color: black; }
 body { margin: 8px; }
 p, blockquote, ul, ol, dl, fieldset, form, figure { margin: 1em 0; }
 h1 { font-size: 2em; margin: 0.67em 0; font-weight: bold; }

@@ -54,15 +54,21 @@ bool HtmlView::loadPage(const std::string& path) {
         return false;
     }
     if (bytes.empty()) Log::debug(kLogTag, "The page %s is empty", path.c_str());
-    return loadHtml(std::string(bytes.begin(), bytes.end()), folderOf(path));
+    return show(std::string(bytes.begin(), bytes.end()), folderOf(path));
 }
 
 bool HtmlView::loadHtml(const std::string& html, const std::string& folder) {
+    mPath.clear();
+    return show(html, folder);
+}
+
+bool HtmlView::show(const std::string& html, const std::string& folder) {
     const std::size_t tags = tagCount(html);
     if (html.size() > kMaxPageBytes || tags > kMaxPageTags) {
+        const std::string name = mPath.empty() ? "given as text" : mPath;
         Log::debug(kLogTag, "The page %s is too large to show: %zu bytes and %zu tags, at most %zu and %zu",
-                   mPath.c_str(), html.size(), tags, kMaxPageBytes, kMaxPageTags);
-        showNotice("The page " + mPath + " is too large to show.");
+                   name.c_str(), html.size(), tags, kMaxPageBytes, kMaxPageTags);
+        showNotice("The page " + name + " is too large to show.");
         return false;
     }
     // Text with a NUL in it ends there, as it would in a C string.

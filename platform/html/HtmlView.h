@@ -40,7 +40,8 @@ public:
 
     // Reads the page from an asset file; false when it cannot be shown (the notice shows).
     bool loadPage(const std::string& path);
-    // The page from its text, with relative addresses under `folder`; false when it is too large.
+    // The page from its text, with relative addresses under `folder`; false when it is too
+    // large.
     bool loadHtml(const std::string& html, const std::string& folder);
     const std::string& getPagePath() const { return mPath; }
 
@@ -71,6 +72,7 @@ public:
 
 private:
     HtmlView(float defaultFontSize);
+    bool show(const std::string& html, const std::string& folder);
     void showNotice(const std::string& text);
     void layout();
     bool contains(Vec2 worldPoint) const;

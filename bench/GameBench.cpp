@@ -1,6 +1,7 @@
 // The game's own costs against a 60 Hz frame and against a bare SDL program, printed in one
 // run: the logic of one frame with the whole obstacle pool under way; a whole frame of that
-// run drawn at 800 x 480 by SDL's software renderer, alone and beneath the pause pop-up;
+// run drawn at 800 x 480 by SDL's software renderer, alone, beneath the pause pop-up, and
+// beneath help over the pause pop-up with its page drawn in the window and with it hidden;
 // launch to the first drawn frame of the headless host against the bare program (whole
 // processes, in turns, median); the peak memory of a headless minute of bot play beside
 // the bare program's; and the wall time of a simulated hour of headless bot play.
@@ -13,10 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "YIVExtensions/YIVCommon/Bridges/DesktopWebViewBackend.h"
+#include "YIVExtensions/YIVCommon/Bridges/WebViewBackend.h"
 #include "YIVExtensions/YIVCommon/ScreenFlow/ScreenFlowHandler.h"
 #include "bench/GameSession.h"
 #include "bench/ProcessRun.h"
 #include "gameplay/CZukdax.h"
+#include "platform/html/HtmlView.h"
 
 namespace {
 
@@ -101,6 +105,28 @@ void frameCases() {
     if (!paused()) fail("the pause pop-up is not over the full run");
     printFrame("whole frame, pause pop-up over that run",
                frameMs([] {}, [&] { session.step(true); }, paused, "pop-up"));
+
+    // Help over the pause pop-up: the same frames with the page drawn and with its view
+    // hidden, so the difference is the page's drawing.
+    yiv::ScreenFlowHandler::sharedScreenFlowHandler()->SetHelpPopUp();
+    for (int i = 0; i < 10; ++i) session.step();
+    auto* web = dynamic_cast<DesktopWebViewBackend*>(&WebViewBackend::current());
+    platform::HtmlView* page = web ? web->view() : nullptr;
+    if (!page || !session.onTop(yiv::ScreenId::Help) || page->getPageHeight() <= 0)
+        fail("the help pop-up does not show its page in the window");
+    auto helpShown = [&](bool visible) {
+        return [&, visible] {
+            return session.onTop(yiv::ScreenId::Help) && session.sceneCount() == 3 && web->view() == page &&
+                   page->isVisible() == visible && page->getTextTextureCount() > 0;
+        };
+    };
+    const double withPage = frameMs([] {}, [&] { session.step(true); }, helpShown(true), "help page");
+    page->setVisible(false);
+    const double withoutPage = frameMs([] {}, [&] { session.step(true); }, helpShown(false), "help without page");
+    page->setVisible(true);
+    printFrame("whole frame, help page over the paused run", withPage);
+    printFrame("the same frame with the page's view hidden", withoutPage);
+    printFrame("the page's own drawing (the difference)", withPage - withoutPage);
 }
 
 // The headless host with its bot playing from the main menu.

@@ -93,11 +93,15 @@ std::string HtmlContainer::chooseFamily(const std::string& list, float size) {
     return chosen;
 }
 
-litehtml::uint_ptr HtmlContainer::create_font(const litehtml::tchar_t* faceName, int size, int, litehtml::font_style,
-                                              unsigned int decoration, litehtml::font_metrics* fm) {
+litehtml::uint_ptr HtmlContainer::create_font(const litehtml::tchar_t* faceName, int size, int weight,
+                                              litehtml::font_style italic, unsigned int decoration,
+                                              litehtml::font_metrics* fm) {
     const float pixels = static_cast<float>(std::max(1, size));
     Font entry{chooseFamily(faceName ? faceName : "", pixels), pixels, decoration, 0, 0};
     FontMetrics& metrics = FontMetrics::shared();
+    const std::string styled = entry.family + (weight >= 600 ? ":bold" : "") +
+                               (italic == litehtml::fontStyleItalic ? ":italic" : "");
+    if (styled != entry.family && metrics.hasFace(styled, pixels)) entry.family = styled;
     entry.height = static_cast<int>(std::lround(metrics.lineHeight(entry.family, pixels)));
     // The font interface gives the line's height only; the baseline sits where a face's
     // ascender usually ends, four fifths down.

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/base/Log.h"
+#include "platform/html/HtmlTextSplit.h"
 #include "platform/io/FileUtils.h"
 #include "platform/render/FontMetrics.h"
 #include "platform/render/QuadList.h"
@@ -371,6 +372,11 @@ void HtmlContainer::get_media_features(litehtml::media_features& media) const {
 void HtmlContainer::get_language(litehtml::tstring& language, litehtml::tstring& culture) const {
     language = "en";
     culture.clear();
+}
+
+void HtmlContainer::split_text(const char* text, const std::function<void(const litehtml::tchar_t*)>& on_word,
+                               const std::function<void(const litehtml::tchar_t*)>& on_space) {
+    splitHtmlText(text ? text : "", on_word, on_space);
 }
 
 }  // namespace platform

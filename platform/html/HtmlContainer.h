@@ -22,7 +22,8 @@ class Renderer;
 // coloured triangles, and clips, all through the platform's renderer. Page coordinates
 // (origin top left, y down, one CSS pixel per world unit) become world coordinates through
 // the canvas in force while a page is drawn. Relative addresses (pictures, style sheets,
-// links) are asset names under the page's folder.
+// links) are asset names under the page's folder. Text breaks into lines as splitHtmlText
+// cuts it.
 class HtmlContainer : public litehtml::document_container {
 public:
     // Where a page is being drawn: the renderer, the view's node-to-world transform and the
@@ -81,6 +82,8 @@ public:
                                                       const std::shared_ptr<litehtml::document>& doc) override;
     void get_media_features(litehtml::media_features& media) const override;
     void get_language(litehtml::tstring& language, litehtml::tstring& culture) const override;
+    void split_text(const char* text, const std::function<void(const litehtml::tchar_t*)>& on_word,
+                    const std::function<void(const litehtml::tchar_t*)>& on_space) override;
 
 private:
     struct Font {

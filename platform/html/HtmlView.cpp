@@ -1,6 +1,7 @@
 #include "platform/html/HtmlView.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <vector>
 

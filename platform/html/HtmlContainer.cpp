@@ -48,6 +48,9 @@ bool hasScheme(const std::string& address) {
     });
 }
 
+// Pages read pictures and style sheets from the asset tree only.
+bool isAssetName(const std::string& name) { return !name.empty() && !hasScheme(name) && name.front() != '/'; }
+
 }  // namespace
 
 HtmlContainer::HtmlContainer(float defaultFontSize, std::string folder)
@@ -226,7 +229,7 @@ Texture* HtmlContainer::image(const std::string& src) {
     auto known = mImages.find(name);
     if (known != mImages.end()) return known->second.get();
     Texture* texture = nullptr;
-    if (hasScheme(name))
+    if (!isAssetName(name))
         Log::debug(kLogTag, "Picture %s is not in the assets; not shown", name.c_str());
     else if (!FileUtils::shared().isFileExist(name))
         Log::debug(kLogTag, "Picture %s cannot be found", name.c_str());
@@ -332,7 +335,7 @@ void HtmlContainer::transform_text(litehtml::tstring& text, litehtml::text_trans
 void HtmlContainer::import_css(litehtml::tstring& text, const litehtml::tstring& url, litehtml::tstring& baseurl) {
     const std::string name = resolve(url);
     std::vector<unsigned char> bytes;
-    if (hasScheme(name) || !FileUtils::shared().isFileExist(name) || !FileUtils::shared().getFileData(name, bytes)) {
+    if (!isAssetName(name) || !FileUtils::shared().isFileExist(name) || !FileUtils::shared().getFileData(name, bytes)) {
         Log::debug(kLogTag, "Style sheet %s cannot be read", name.c_str());
         return;
     }

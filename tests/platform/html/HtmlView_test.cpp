@@ -135,7 +135,7 @@ TEST_F(HtmlViewTest, DrawsAPageOfHeadingParagraphsListPictureAndLinksInsideItsRe
     EXPECT_EQ(mView->linkAt(inView(bounds(texts.front()))), "");
 }
 
-TEST_F(HtmlViewTest, BadPagesGiveALineAndAViewThatStillDraws) {
+TEST_F(HtmlViewTest, BadPagesAndPicturesFromOutsideTheAssetsGiveALineAndAViewThatStillDraws) {
     struct Case {
         const char* name;
         std::string html;  // loaded as text when the name is empty
@@ -151,6 +151,7 @@ TEST_F(HtmlViewTest, BadPagesGiveALineAndAViewThatStillDraws) {
         {"unclosed.html", "", true, nullptr},
         {"", huge, false, "The page given as text is too large to show: 262151 bytes and 1 tags, at most 262144 and 4000"},
         {"", deep, false, "The page given as text is too large to show: 12003 bytes and 4001 tags, at most 262144 and 4000"},
+        {"", "<p><img src=\"/etc/hostname\">Outside</p>", true, "Picture /etc/hostname is not in the assets; not shown"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name[0] ? c.name : "text of " + std::to_string(c.html.size()) + " bytes");

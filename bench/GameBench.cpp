@@ -1,7 +1,8 @@
 // The game's own costs against a 60 Hz frame and against a bare SDL program, printed in one
 // run: the logic of one frame with the whole obstacle pool under way; a whole frame of that
-// run drawn at 800 x 480 by SDL's software renderer, alone and beneath the pause pop-up, and
-// the same two in each resource set's window, per pixel;
+// run drawn at 800 x 480 by SDL's software renderer, alone, beneath the pause pop-up, and
+// beneath help over the pause pop-up with its page drawn in the window and with it hidden;
+// the run and pause frames in each resource set's window, per pixel;
 // launch to the first drawn frame of the headless host against the bare program (whole
 // processes, in turns, median); the peak memory of a headless minute of bot play beside
 // the bare program's; and the wall time of a simulated hour of headless bot play.
@@ -15,10 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "YIVExtensions/YIVCommon/Bridges/DesktopWebViewBackend.h"
+#include "YIVExtensions/YIVCommon/Bridges/WebViewBackend.h"
 #include "YIVExtensions/YIVCommon/ScreenFlow/ScreenFlowHandler.h"
 #include "bench/GameSession.h"
 #include "bench/ProcessRun.h"
 #include "gameplay/CZukdax.h"
+#include "platform/html/HtmlView.h"
 
 namespace {
 
@@ -71,10 +75,11 @@ void printFrame(const char* name, double ms) {
 
 struct FrameFigures {
     double logic = 0, run = 0, pause = 0;  // milliseconds
+    double help = 0, helpHidden = 0;       // help over the pause pop-up, its page drawn and hidden
 };
 
 // A session's frames with a window of `size`: the logic alone, the whole frame of the run,
-// and the whole frame beneath the pause pop-up.
+// the whole frame beneath the pause pop-up, and beneath help over that pop-up.
 FrameFigures frameFigures(platform::Size size) {
     GameSession session(size);
     std::string error;
@@ -108,6 +113,25 @@ FrameFigures frameFigures(platform::Size size) {
     };
     if (!paused()) fail("the pause pop-up is not over the full run");
     figures.pause = frameMs([] {}, [&] { session.step(true); }, paused, "pop-up");
+
+    // Help over the pause pop-up: the same frames with the page drawn and with its view
+    // hidden, so the difference is the page's drawing.
+    yiv::ScreenFlowHandler::sharedScreenFlowHandler()->SetHelpPopUp();
+    for (int i = 0; i < 10; ++i) session.step();
+    auto* web = dynamic_cast<DesktopWebViewBackend*>(&WebViewBackend::current());
+    platform::HtmlView* page = web ? web->view() : nullptr;
+    if (!page || !session.onTop(yiv::ScreenId::Help) || page->getPageHeight() <= 0)
+        fail("the help pop-up does not show its page in the window");
+    auto helpShown = [&](bool visible) {
+        return [&, visible] {
+            return session.onTop(yiv::ScreenId::Help) && session.sceneCount() == 3 && web->view() == page &&
+                   page->isVisible() == visible && page->getTextTextureCount() > 0;
+        };
+    };
+    figures.help = frameMs([] {}, [&] { session.step(true); }, helpShown(true), "help page");
+    page->setVisible(false);
+    figures.helpHidden = frameMs([] {}, [&] { session.step(true); }, helpShown(false), "help without page");
+    page->setVisible(true);
     return figures;
 }
 
@@ -132,6 +156,9 @@ void frameCases() {
     printFrame("whole frame, every obstacle under way", figures.run);
     printFrame("whole frame, pause pop-up over that run", figures.pause);
     std::printf("  the pause frame is %.2f times the run frame\n", figures.pause / figures.run);
+    printFrame("whole frame, help page over the paused run", figures.help);
+    printFrame("the same frame with the page's view hidden", figures.helpHidden);
+    printFrame("the page's own drawing (the difference)", figures.help - figures.helpHidden);
 
     // Each set in a window of its own size; a frame's cost per pixel should not depend on it.
     std::printf("Whole frames in each resource set's window, every obstacle under way (the same way):\n");

@@ -46,6 +46,7 @@ each sheet '*/Sprites/*.plist' '*/render/*.plist' '*/Background/*.plist' '*/Demo
 each particles '*/sparks.plist' '*/stars.plist' '*/Particles/*.plist'
 each pictures '*/render/*.png' '*/Sprites/k4vstar.png' '*/Demo/spark.png'
 each fnt '*.fnt'
+each html '*.html'
 while IFS= read -r -d '' first; do
   dir="$(dirname "$first")"
   add configuration "$dir/01config.xml" "$dir/02config.xml" "$dir/03config.xml"

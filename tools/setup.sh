@@ -8,6 +8,7 @@ packages=(
   libexpat1-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev
   libfontconfig-dev fonts-liberation fonts-dejavu-core fonts-wqy-zenhei
+  liblitehtml-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   clang
   openjdk-17-jdk-headless openjdk-17-jre

@@ -9,7 +9,8 @@
 #include "hosts/desktop/DesktopHost.h"
 
 // The game by default; "--demo" shows the platform's demo scene instead. A desktop
-// window opens the help page in the user's browser and speaks the user's language.
+// window opens the help page's links to elsewhere in the user's browser and speaks the
+// user's language.
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     const std::string assets =

@@ -6,8 +6,9 @@
 
 namespace platform {
 
-// Measures and rasterises single lines of text in a system font, named by family ("Arial")
-// or by a font file ("fonts/x.ttf"), at a size in pixels. System-font labels lay out and
+// Measures and rasterises single lines of text in a system font, named by family ("Arial"),
+// optionally followed by ":bold" and ":italic" ("Arial:bold"), or by a font file
+// ("fonts/x.ttf"), at a size in pixels. System-font labels lay out and
 // wrap with it. A backend (SDL2_ttf in the hosts and tests) is installed at start-up; with
 // none installed every family is missing, which is logged once.
 class FontMetrics {

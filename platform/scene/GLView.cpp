@@ -74,6 +74,10 @@ void GLView::handleTouchesCancel(int id, Vec2 viewPoint) {
     handleTouchesCancel(std::span<const int>(&id, 1), std::span<const Vec2>(&viewPoint, 1));
 }
 
+void GLView::handleWheel(Vec2 viewPoint, float notches) {
+    Director::shared().getTouchDispatcher().wheelScrolled(convertToWorld(viewPoint), notches);
+}
+
 void GLView::handleKeyDown(int keyCode) { Director::shared().getKeyDispatcher().keyDown(keyCode); }
 
 void GLView::handleKeyUp(int keyCode) { Director::shared().getKeyDispatcher().keyUp(keyCode); }

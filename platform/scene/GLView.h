@@ -44,6 +44,9 @@ public:
     // One touch cancelled, as the screen flow does to end a touch on a covered screen.
     void handleTouchesCancel(int id, Vec2 viewPoint);
 
+    // Mouse-wheel notches at a point in view pixels, positive away from the user.
+    void handleWheel(Vec2 viewPoint, float notches);
+
     void handleKeyDown(int keyCode);
     void handleKeyUp(int keyCode);
 

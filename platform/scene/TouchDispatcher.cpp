@@ -39,6 +39,10 @@ void TouchDispatcher::touchCancelled(int id, Vec2 viewPoint, Vec2 worldPoint) {
     dispatch(Phase::Cancelled, id, viewPoint, worldPoint);
 }
 
+void TouchDispatcher::wheelScrolled(Vec2 worldPoint, float notches) {
+    mHandlers.walk([&](Handler& handler) { return !handler.delegate->wheelScrolled(worldPoint, notches); });
+}
+
 void TouchDispatcher::dispatch(Phase phase, int id, Vec2 viewPoint, Vec2 location) {
     auto found = mTouches.find(id);
     if (phase == Phase::Began) {

@@ -38,6 +38,9 @@ public:
     void touchEnded(int id, Vec2 viewPoint, Vec2 worldPoint);
     void touchCancelled(int id, Vec2 viewPoint, Vec2 worldPoint);
 
+    // Offers wheel notches over a world point to the delegates in order, until one takes them.
+    void wheelScrolled(Vec2 worldPoint, float notches);
+
     // Forgets the touches in progress without telling anyone (for resets).
     void clearTouches() { mTouches.clear(); }
 

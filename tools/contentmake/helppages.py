@@ -6,12 +6,20 @@ from html import escape
 from helpwords import HELP
 from texts import typeset
 
-STYLE = """body { margin: 0; padding: 0.6em 1em; background: #fff8e8; color: #3a2450;
-  font-family: sans-serif; font-size: 1.05em; line-height: 1.4; }
-h1 { margin: 0.2em 0 0.4em; font-size: 1.6em; color: #d0452c; }
-h2 { margin: 0.9em 0 0.3em; font-size: 1.2em; color: #2a7fb8; }
-p, li { margin: 0.25em 0; }
-ul { padding-left: 1.2em; }"""
+# The faces the game's texts use: Chinese in the installed CJK face, the other languages in
+# one that has Cyrillic and the French narrow spaces; a web view without them takes its own.
+FACES = {"ZH": '"WenQuanYi Zen Hei", sans-serif'}
+LATIN_FACES = '"DejaVu Sans", sans-serif'
+
+# Sizes in em of the view's own text size, which the game picks for each set, so a page
+# reads the same at the three sizes; the pop-up's banner already names the page, so the
+# title is hardly larger than a section heading.
+STYLE = """body {{ margin: 0; padding: 0.5em 0.9em; background: #fff8e8; color: #3a2450;
+  font-family: {faces}; font-size: 0.95em; line-height: 1.35; }}
+h1 {{ margin: 0.1em 0 0.3em; font-size: 1.3em; color: #d0452c; }}
+h2 {{ margin: 0.8em 0 0.25em; font-size: 1.12em; color: #2a7fb8; }}
+p, li {{ margin: 0.25em 0; }}
+ul {{ margin: 0.25em 0; padding-left: 1.2em; }}"""
 
 
 def _paragraphs(paragraphs):
@@ -30,7 +38,7 @@ def page(language, handset):
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <title>{escape(w["title"])}</title>
 <style>
-{STYLE}
+{STYLE.format(faces=FACES.get(language, LATIN_FACES))}
 </style>
 </head>
 <body>

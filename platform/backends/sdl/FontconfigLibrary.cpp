@@ -12,6 +12,7 @@ const FontconfigLibrary* FontconfigLibrary::get() {
             library.find(fc.PatternCreate, "FcPatternCreate");
             library.find(fc.PatternDestroy, "FcPatternDestroy");
             library.find(fc.PatternAddString, "FcPatternAddString");
+            library.find(fc.PatternAddInteger, "FcPatternAddInteger");
             library.find(fc.PatternGetString, "FcPatternGetString");
             library.find(fc.PatternGetWithBinding, "FcPatternGetWithBinding");
             library.find(fc.ConfigSubstitute, "FcConfigSubstitute");

@@ -11,6 +11,7 @@ struct FontconfigLibrary {
     decltype(&FcPatternCreate) PatternCreate;
     decltype(&FcPatternDestroy) PatternDestroy;
     decltype(&FcPatternAddString) PatternAddString;
+    decltype(&FcPatternAddInteger) PatternAddInteger;
     decltype(&FcPatternGetString) PatternGetString;
     decltype(&FcPatternGetWithBinding) PatternGetWithBinding;
     decltype(&FcConfigSubstitute) ConfigSubstitute;

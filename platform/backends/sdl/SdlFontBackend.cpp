@@ -30,9 +30,14 @@ bool isFontFile(const std::string& name) {
 // The installed face for a family, or empty. fontconfig always proposes something; its
 // configuration binds a family's metric-compatible aliases strongly and generic fallbacks
 // weakly, so only a match among the strong names counts as found.
-std::string matchFamily(const FontconfigLibrary& fc, const std::string& family) {
+std::string matchFamily(const FontconfigLibrary& fc, const std::string& name) {
+    // "Family:bold:italic": the family, then the style words asked for.
+    const std::string family = name.substr(0, name.find(':'));
+    const std::string styles = name.size() > family.size() ? name.substr(family.size()) + ":" : "";
     FcPattern* pattern = fc.PatternCreate();
     fc.PatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    if (styles.find(":bold:") != std::string::npos) fc.PatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_BOLD);
+    if (styles.find(":italic:") != std::string::npos) fc.PatternAddInteger(pattern, FC_SLANT, FC_SLANT_ITALIC);
     fc.ConfigSubstitute(nullptr, pattern, FcMatchPattern);
     fc.DefaultSubstitute(pattern);
 

@@ -14,8 +14,9 @@ struct SdlTtfLibrary;
 // System fonts through SDL2_ttf, opened with the first text. A family name is looked up
 // with fontconfig and accepted only when the match is that family or one of its
 // metric-compatible aliases ("Arial" finds Liberation Sans), never an unrelated fallback;
-// a name ending in ".ttf" or ".otf" is a font file read through the file utilities. Faces
-// stay open while the backend lives.
+// a name ending in ".ttf" or ".otf" is a font file read through the file utilities. After
+// the family, ":bold" and ":italic" ask for that style ("DejaVu Sans:bold"); a family that
+// has no such face gives the one it has. Faces stay open while the backend lives.
 class SdlFontBackend : public FontMetrics {
 public:
     SdlFontBackend();

@@ -89,6 +89,11 @@ void SdlInput::handleEvent(const SDL_Event& event) {
     case SDL_FINGERUP:
         handleFingerEvent(event);
         break;
+    case SDL_MOUSEWHEEL: {
+        const float notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY : event.wheel.preciseY;
+        if (notches != 0) mView.handleWheel({float(event.wheel.mouseX), float(event.wheel.mouseY)}, notches);
+        break;
+    }
     default:
         break;
     }

@@ -16,7 +16,8 @@ class GLView;
 // Turns SDL's events into the platform's input, all of which goes through the GL view it is
 // given. Mouse buttons and fingers become touches in view pixels: the mouse is one touch
 // while any button is held, and each finger gets the smallest id free at the moment it goes
-// down (so the first touch is always 0). Keys and gamepad buttons become Android key codes
+// down (so the first touch is always 0). The mouse wheel goes to the view as notches at the
+// mouse, positive away from the user whatever way the system flips it. Keys and gamepad buttons become Android key codes
 // through the key table: state 0 on press and 1 on release, key repeats
 // ignored, and no release for a key whose press was not seen (a key held while the window
 // opened); a pause key, on its press, is the application's focus change. Window events

@@ -3,11 +3,14 @@
 #include <vector>
 
 #include "ScreensTest.h"
+#include "YIVExtensions/YIVCommon/Bridges/DesktopWebViewBackend.h"
 #include "app/GameApplication.h"
+#include "platform/html/HtmlView.h"
 #include "platform/render/SystemFontLabel.h"
 #include "platform/scene/KeyDispatcher.h"
 #include "screens/HelpPopUpScene.h"
 #include "screens/MainMenuScene.h"
+#include "support/RecordingRenderer.h"
 #include "support/TempPath.h"
 
 namespace screens_test {
@@ -156,6 +159,95 @@ TEST_F(HelpPopUpTest, PageAddressTakesTheLanguageAndAResourceFolderOfAnyLength) 
     ASSERT_EQ(starting(mBridges.calls(), "initWebView").size(), 1u);
     const std::string call = starting(mBridges.calls(), "initWebView")[0];
     EXPECT_TRUE(call.ends_with(page(folder, "FR", "help.html") + ")")) << call;
+}
+
+// The help pop-up with the page drawn inside the window, as where no Java side runs.
+class HelpInTheWindowTest : public HelpPopUpTest {
+protected:
+    void SetUp() override {
+        HelpPopUpTest::SetUp();
+        mPrevious = WebViewBackend::install(&mDesktop);
+        WebViewBackend::setPageReadyHandler(&GameApplication::OnHelpInitialized);
+        Director::shared().setRenderer(&mRenderer);
+    }
+    void TearDown() override {
+        WebViewBackend::setPageReadyHandler(nullptr);
+        WebViewBackend::install(mPrevious);
+        HelpPopUpTest::TearDown();
+    }
+
+    // Where each text texture drawn once in the frame sits (its top, in world units).
+    std::map<const Texture*, float> textTops() const {
+        std::map<const Texture*, float> tops, once;
+        std::map<const Texture*, int> uses;
+        for (const auto& draw : mRenderer.draws())
+            if (draw.texture && draw.texture->getPath().empty() && draw.clip == mPageClip) {
+                tops[draw.texture] = draw.vertices[2].y;
+                ++uses[draw.texture];
+            }
+        for (const auto& [texture, top] : tops)
+            if (uses[texture] == 1) once[texture] = top;
+        return once;
+    }
+
+    DesktopWebViewBackend mDesktop;
+    WebViewBackend* mPrevious = nullptr;
+    RecordingRenderer mRenderer;
+    // "help_view_node" of the fixture layout: 100,70 600x320 in view pixels.
+    const std::optional<Rect> mPageClip = Rect(100, 90, 600, 320);
+};
+
+TEST_F(HelpInTheWindowTest, HandsetKeysScrollThePageByAQuarterOfTheViewAndBackTakesItAway) {
+    configure("handset");
+    flow()->SetMainMenuScreen();
+    stepFrames(1);
+    flow()->SetHelpPopUp();
+    stepFrames(1);
+    HelpPopUpScene* help = top<HelpPopUpScene>();
+    ASSERT_NE(help, nullptr);
+    ASSERT_NE(mDesktop.view(), nullptr);
+    EXPECT_EQ(mDesktop.view()->getParent(), topScene());
+    EXPECT_EQ(mDesktop.view()->getPagePath(), "Resource800x480/Localization/Text/EN/help_handset.html");
+    EXPECT_TRUE(help->isKeypadEnabled()) << "ready once laid out, long before the time-out";
+    const std::map<const Texture*, float> before = textTops();
+    ASSERT_GE(before.size(), 10u);
+
+    const float step = 320 * DesktopWebViewBackend::kScrollShare;
+    const auto movedBy = [&](float distance) {
+        const std::map<const Texture*, float> now = textTops();
+        int compared = 0;
+        for (const auto& [texture, top] : before)
+            if (auto found = now.find(texture); found != now.end()) {
+                EXPECT_FLOAT_EQ(found->second - top, distance);
+                ++compared;
+            }
+        EXPECT_GE(compared, 5);
+    };
+    for (int key : {kDown, kDown, kSelect}) clickKey(key);  // down to "btndwn", press
+    stepFrames(1);
+    movedBy(step);
+    for (int key : {kUp, kSelect}) clickKey(key);  // "btnup", press
+    stepFrames(1);
+    movedBy(0);
+
+    for (int key : {kUp, kSelect}) clickKey(key);  // "btnback", press
+    EXPECT_EQ(mDesktop.view(), nullptr);
+    stepFrames(1);
+    EXPECT_NE(top<MainMenuScene>(), nullptr);
+    for (Scene* scene : Director::shared().getRunningScenes())
+        for (Node* child : scene->getChildren()) EXPECT_EQ(dynamic_cast<HtmlView*>(child), nullptr);
+}
+
+TEST_F(HelpInTheWindowTest, AMissingPageShowsANoticeAndThePopUpTakesKeysAtTheNextFrame) {
+    FileUtils::shared().setLanguageCode("FR");
+    HelpPopUpScene* help = helpOverMenu();
+    ASSERT_NE(mDesktop.view(), nullptr);
+    EXPECT_TRUE(mLog.contains("The page Resource800x480/Localization/Text/FR/help.html cannot be read"));
+    stepFrames(1);
+    EXPECT_TRUE(help->isKeypadEnabled());
+    EXPECT_FALSE(textTops().empty()) << "the notice";
+    clickKey(kBack);
+    EXPECT_EQ(mDesktop.view(), nullptr);
 }
 
 }  // namespace

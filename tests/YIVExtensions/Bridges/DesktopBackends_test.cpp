@@ -15,9 +15,15 @@
 #include "YIVExtensions/YIVCommon/Bridges/UtilBackend.h"
 #include "YIVExtensions/YIVCommon/Bridges/WebViewBackend.h"
 #include "YIVExtensions/YIVCommon/ResourceSets/YIVTargetResolve.h"
+#include "platform/backends/sdl/SdlPlatform.h"
 #include "platform/base/RecordingLogSink.h"
+#include "platform/html/HtmlView.h"
 #include "platform/io/FileUtils.h"
+#include "platform/render/TextureCache.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Scene.h"
 #include "support/HeadlessTest.h"
+#include "support/RecordingRenderer.h"
 #include "support/TempPath.h"
 
 namespace {
@@ -126,6 +132,57 @@ TEST_F(DesktopSeamsTest, HelpPageReadyAndInterstitialFailureArriveAtTheNextFrame
     EXPECT_EQ(gNotices, 11);
     WebViewBackend::setPageReadyHandler(nullptr);
     AdsBackend::setAdFailureHandler(nullptr);
+}
+
+TEST_F(DesktopSeamsTest, ThePageOpensOverTheTopSceneOnItsRectangleFollowsItsFolderLinksAndCloses) {
+    platform::SdlPlatform sdl;
+    platform::RecordingLogSink log;
+    platform::RecordingRenderer renderer;
+    platform::Director::shared().setRenderer(&renderer);
+    platform::FileUtils::shared().setSearchRoot(ZUKDAX_FIXTURES);
+    platform::FileUtils::shared().setPopupNotify(false);
+    // Shown whole in a wider window: the design area is 100 pixels in from the left.
+    useView({1000, 480}, platform::Size{800, 480});
+    platform::Scene* below = platform::Scene::create();
+    platform::Scene* top = platform::Scene::create();
+    platform::Director::shared().runWithScene(below);
+    platform::Director::shared().pushScene(top);
+    stepFrames(1);
+    WebViewBackend::setPageReadyHandler([] { ++gNotices; });
+    gNotices = 0;
+
+    DesktopWebViewBackend web;
+    web.initWebView(200, 100, 300, 200, "file:///android_asset/html/page.html");
+    platform::HtmlView* view = web.view();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getParent(), top);
+    EXPECT_EQ(view->getZOrder(), DesktopWebViewBackend::kViewZOrder);
+    const platform::Rect rect = view->getRect();
+    EXPECT_EQ(rect.origin, (platform::Vec2{100, 180}));
+    EXPECT_EQ(rect.size, (platform::Size{300, 200}));
+    EXPECT_EQ(gNotices, 0) << "laid out, ready at the next frame";
+    stepFrames(1);
+    EXPECT_EQ(gNotices, 1);
+
+    // The link to the folder's other page opens in the view; the one outside goes to a
+    // browser, of which there is none here.
+    std::vector<platform::Rect> links;
+    for (const auto& draw : renderer.draws())
+        if (draw.texture && draw.vertices[0].color == (platform::Color4B{0x40, 0x40, 0xff, 255}))
+            links.push_back(platform::Rect(draw.vertices[0].x, draw.vertices[2].y, 1, 1));
+    ASSERT_EQ(links.size(), 4u);
+    const auto tapWorld = [&](platform::Vec2 world) { tap({world.x + 100 + 2, 480 - world.y + 2}); };
+    tapWorld(links[3].origin);
+    EXPECT_TRUE(log.contains("No browser here to show https://example.org/"));
+    EXPECT_EQ(view->getPagePath(), "html/page.html");
+    tapWorld(links[0].origin);
+    EXPECT_EQ(view->getPagePath(), "html/other.html");
+
+    web.removeWebView();
+    EXPECT_EQ(web.view(), nullptr);
+    EXPECT_EQ(top->getChildrenCount(), 0u);
+    WebViewBackend::setPageReadyHandler(nullptr);
+    platform::TextureCache::shared().removeAllTextures();
 }
 
 }  // namespace

@@ -23,6 +23,12 @@ TEST_F(SystemFontLabelTest, FamilyFindsAMetricCompatibleFaceButNoUnrelatedFallba
     EXPECT_EQ(mLog.lines().size(), 1u);
 }
 
+TEST_F(SystemFontLabelTest, StyleWordsAfterTheFamilyFindItsStyledFaceOrItsOwn) {
+    EXPECT_TRUE(mFonts.facePath("DejaVu Sans:bold").ends_with("DejaVuSans-Bold.ttf")) << mFonts.facePath("DejaVu Sans:bold");
+    EXPECT_EQ(mFonts.facePath("WenQuanYi Zen Hei:bold"), mFonts.facePath("WenQuanYi Zen Hei")) << "it has no bold face";
+    EXPECT_EQ(mFonts.facePath("No Such Family Zq:bold"), "");
+}
+
 TEST_F(SystemFontLabelTest, WrapsAtBlanksAndAtLineBreaks) {
     struct Case {
         const char* text;

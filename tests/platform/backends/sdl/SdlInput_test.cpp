@@ -32,6 +32,11 @@ struct InputLog : KeyDelegate, TouchDelegate {
     void touchMoved(Touch* touch) override { addTouch("moved", touch); }
     void touchEnded(Touch* touch) override { addTouch("ended", touch); }
     void touchCancelled(Touch* touch) override { addTouch("cancelled", touch); }
+    bool wheelScrolled(Vec2 at, float notches) override {
+        add("wheel(" + std::to_string(int(at.x)) + "," + std::to_string(int(at.y)) + "," + std::to_string(int(notches)) +
+            ")");
+        return true;
+    }
 
     void add(const std::string& entry) { text += (text.empty() ? "" : " ") + entry; }
     void addTouch(const char* phase, Touch* touch) {
@@ -82,6 +87,17 @@ SDL_Event mouseEvent(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, 
         event.button.x = x;
         event.button.y = y;
     }
+    return event;
+}
+
+SDL_Event wheelEvent(float notches, int x, int y, Uint32 direction = SDL_MOUSEWHEEL_NORMAL) {
+    SDL_Event event{};
+    event.wheel.type = SDL_MOUSEWHEEL;
+    event.wheel.y = static_cast<Sint32>(notches);
+    event.wheel.preciseY = notches;
+    event.wheel.direction = direction;
+    event.wheel.mouseX = x;
+    event.wheel.mouseY = y;
     return event;
 }
 
@@ -232,6 +248,13 @@ TEST_F(SdlInputTest, AMouseClickIsOneTouchInWorldCoordinatesInsideTheLetterbox) 
     send({mouseEvent(SDL_MOUSEBUTTONDOWN, 100, 180, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
           mouseEvent(SDL_MOUSEBUTTONUP, 100, 180, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)});
     EXPECT_EQ(log.take(), "");
+}
+
+TEST_F(SdlInputTest, TheWheelArrivesAsNotchesAtTheMouseInWorldCoordinatesWhicheverWayTheSystemFlipsIt) {
+    useView({960, 800}, Size{480, 320});
+    send({wheelEvent(1, 100, 180), wheelEvent(-2, 960, 720), wheelEvent(1, 100, 180, SDL_MOUSEWHEEL_FLIPPED),
+          wheelEvent(0, 5, 5)});
+    EXPECT_EQ(log.take(), "wheel(50,270,1) wheel(480,0,-2) wheel(50,270,-1)");
 }
 
 TEST_F(SdlInputTest, FingersGetTheSmallestFreeIdsAndViewPositions) {

@@ -151,8 +151,15 @@ Rect HtmlContainer::toLocal(const litehtml::position& pos) const {
 }
 
 void HtmlContainer::fill(const litehtml::position& pos, litehtml::web_color color) {
-    if (!mCanvas || color.alpha == 0 || pos.width <= 0 || pos.height <= 0) return;
-    mCanvas->renderer.drawTriangles(nullptr, QuadList::corners(mCanvas->toWorld, toLocal(pos), {}, toColor(color)),
+    if (!mCanvas || color.alpha == 0) return;
+    // Only the part in the view is drawn: a long page's background would otherwise be a
+    // rectangle far larger than the window, which the renderer does not take.
+    const int left = std::max(pos.left(), -1), top = std::max(pos.top(), -1);
+    const int right = std::min(pos.right(), static_cast<int>(std::ceil(mCanvas->width)) + 1);
+    const int bottom = std::min(pos.bottom(), static_cast<int>(std::ceil(mCanvas->height)) + 1);
+    if (right <= left || bottom <= top) return;
+    const litehtml::position shown(left, top, right - left, bottom - top);
+    mCanvas->renderer.drawTriangles(nullptr, QuadList::corners(mCanvas->toWorld, toLocal(shown), {}, toColor(color)),
                                     QuadList::kQuadIndices);
 }
 

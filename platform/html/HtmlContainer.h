@@ -31,7 +31,7 @@ public:
     struct Canvas {
         Renderer& renderer;
         AffineTransform toWorld;
-        float height;
+        float width, height;  // of the view, whose top left is the page's origin while drawing
         int clips = 0;  // pushed by the page and not yet popped
     };
 

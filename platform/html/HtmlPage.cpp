@@ -23,7 +23,7 @@ int HtmlPage::layout(int width, int height) {
 
 void HtmlPage::draw(Renderer& renderer, const AffineTransform& toWorld, float viewWidth, float viewHeight, float top) {
     if (!mDocument) return;
-    HtmlContainer::Canvas canvas{renderer, toWorld, viewHeight};
+    HtmlContainer::Canvas canvas{renderer, toWorld, viewWidth, viewHeight};
     const int offset = static_cast<int>(std::lround(top));
     const litehtml::position clip(0, 0, static_cast<int>(std::ceil(viewWidth)), static_cast<int>(std::ceil(viewHeight)));
     mContainer.setCanvas(&canvas);

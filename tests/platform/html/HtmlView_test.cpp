@@ -135,6 +135,22 @@ TEST_F(HtmlViewTest, DrawsAPageOfHeadingParagraphsListPictureAndLinksInsideItsRe
     EXPECT_EQ(mView->linkAt(inView(bounds(texts.front()))), "");
 }
 
+TEST_F(HtmlViewTest, APageManyWindowsLongFillsOnlyWhatTheViewShows) {
+    // The body's background is 20000 units tall: handed over whole, it would be a rectangle
+    // far past the window, which a renderer may refuse.
+    ASSERT_TRUE(mView->loadPage("long.html"));
+    const std::vector<Draw> draws = frame();
+    auto background = std::find_if(draws.begin(), draws.end(), [](const Draw& d) {
+        return !d.texture && colored(d, {0x10, 0x20, 0x30, 255});
+    });
+    ASSERT_NE(background, draws.end());
+    const Rect filled = bounds(*background);
+    EXPECT_GE(filled.minY(), kRect.minY() - 1);
+    EXPECT_LE(filled.maxY(), kRect.maxY() + 1);
+    EXPECT_LE(filled.minY(), kRect.minY());
+    EXPECT_GE(filled.maxY(), kRect.maxY()) << "the whole view is filled";
+}
+
 TEST_F(HtmlViewTest, BadPagesAndPicturesFromOutsideTheAssetsGiveALineAndAViewThatStillDraws) {
     struct Case {
         const char* name;

@@ -106,7 +106,7 @@ void CZukdax::LoadTracts() {
         tract = std::make_unique<Tract>();
         tract->LoadTract(kind, number);
         if (tract->getnoTractpoints() < 2)
-            Log::debug(kLogTag, "Tract %d of kind %d has %d points: nothing will travel on it", number, kind,
+            Log::debug(kLogTag, "Tract %s has %d points: nothing will travel on it", tract->GetFileName().c_str(),
                        tract->getnoTractpoints());
     };
     for (short n = 1; n <= 3; ++n) load(mObstacleTracts[n - 1], 1, n);

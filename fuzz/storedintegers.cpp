@@ -13,15 +13,16 @@
 
 namespace {
 
-// The text after the first blank of each line, the way a key would stand there.
+// The text after the first blank of each line, up to a NUL: the keys a caller could ask for.
 std::vector<std::string> namedKeys(std::string_view text) {
     std::vector<std::string> keys;
     for (std::size_t start = 0; start < text.size();) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
         const std::string_view line = text.substr(start, end - start);
+        // As the store is asked: a key is a C string, so a NUL in the file ends it.
         if (const std::size_t blank = line.find(' '); blank != std::string_view::npos)
-            keys.emplace_back(line.substr(blank + 1));
+            keys.emplace_back(std::string(line.substr(blank + 1)).c_str());
         start = end + 1;
     }
     return keys;

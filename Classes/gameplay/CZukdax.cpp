@@ -23,6 +23,7 @@
 #include "platform/render/SpriteBatchNode.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/Director.h"
 
 using namespace platform;
 
@@ -69,6 +70,8 @@ bool CZukdax::init() { return true; }
 int CZukdax::ReadConfigFile() { return mTuning.ReadConfigFile(); }
 
 int CZukdax::ReadPositionFile() {
+    // A broken file falls back to values at the scale of the set in use.
+    mPositions = PlayPositions(Director::shared().getWinSize());
     const int result = mPositions.ReadPositionFile(mPlayer.get());
     mStarParticlePos = mPositions.mStarParticlePos;
     return result;
@@ -109,14 +112,21 @@ void CZukdax::LoadTracts() {
         tract = std::make_unique<Tract>();
         tract->LoadTract(kind, number);
         if (tract->getnoTractpoints() < 2)
-            Log::debug(kLogTag, "Tract %d of kind %d has %d points: nothing will travel on it", number, kind,
+            Log::debug(kLogTag, "Tract %s has %d points: nothing will travel on it", tract->GetFileName().c_str(),
                        tract->getnoTractpoints());
     };
     for (short n = 1; n <= 3; ++n) load(mObstacleTracts[n - 1], 1, n);
     for (short n = 1; n <= 2; ++n) load(mCollectableTracts[n - 1], 2, n);
 }
 
+bool CZukdax::IsLoaded(const char* operation) const {
+    if (mPlayer) return true;
+    Log::debug(kLogTag, "CZukdax::%s before InitZukDaxLoading(): the world is not loaded, nothing done", operation);
+    return false;
+}
+
 int CZukdax::InitZukdax() {
+    if (!IsLoaded("InitZukdax")) return 0;
     Reset();
     mPlayer->init();
     InitFrame();
@@ -127,6 +137,7 @@ int CZukdax::InitZukdax() {
 }
 
 void CZukdax::Reset() {
+    if (!IsLoaded("Reset")) return;
     if (mLifePuff) mLifePuff->setVisible(false);
     setTouchEnabled(false);
 

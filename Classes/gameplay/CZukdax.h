@@ -63,10 +63,12 @@ public:
     // Everything that lives as long as the world: batches, tracts, pool, player, position
     // file and background gradients, animation runner. Returns 1.
     int InitZukDaxLoading();
-    // Starts a run (also the restart of the pop-ups) and counts it. Returns 1.
+    // Starts a run (also the restart of the pop-ups) and counts it. Returns 1; 0, with one
+    // log line and nothing done, before InitZukDaxLoading().
     int InitZukdax();
     // Back to the state before a run. Stops the run's own objects (shake, the batches'
-    // sprites, obstacles, puff, stars) and leaves the layouts' animations running.
+    // sprites, obstacles, puff, stars) and leaves the layouts' animations running. Before
+    // InitZukDaxLoading() one log line and nothing done.
     void Reset();
     void InitFrame();
     // The start animation: the long "k4vstart" once while the main menu's hint flag is
@@ -219,6 +221,8 @@ protected:
 
 private:
     void initAttributes();
+    // Whether InitZukDaxLoading() has built the world; when not, one log line naming `operation`.
+    bool IsLoaded(const char* operation) const;
     void LoadTracts();
     void StartAnimationEnded();
     void SpawnStep();

@@ -5,6 +5,8 @@
 #include "gameplay/ZukDaxPlayer.h"
 #include "platform/base/Log.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -17,24 +19,35 @@ const short kPlayerZukGroundOffset = 50;
 const short kLifeAnimOffset = 10;
 const short kCollisionBottomoffset = 8;
 const short kCollisionUpOffset = 100;
-const platform::Vec2 kStarParticlePos{820, 298};
+const float kStarBeyondRightEdge = 20;
+const float kStarHeightShare = 0.62f;
+
+bool IsUsable(platform::Size size) {
+    return std::isfinite(size.width) && std::isfinite(size.height) && size.width >= 1 && size.height >= 1 &&
+           size.width <= 16384 && size.height <= 16384;
+}
 
 }  // namespace
 
 const char* const PlayPositions::kFile = "Raw/qvplaypos.txt";
 
-PlayPositions::PlayPositions()
-    : mMaxBg(static_cast<short>(BackgroundGradients::BuiltInColorLines().size())),
-      mBgColorLines(BackgroundGradients::BuiltInColorLines()),
-      mLifeAnimOffset(kLifeAnimOffset),
-      mCollisionBottomoffset(kCollisionBottomoffset),
-      mCollisionUpOffset(kCollisionUpOffset),
-      mStarParticlePos(kStarParticlePos),
-      mPlayerDaxGround(kPlayerDaxGround),
-      mPlayerZukGroundOffset(kPlayerZukGroundOffset) {}
+PlayPositions::PlayPositions(platform::Size design)
+    : mDesign(IsUsable(design) ? design : kBuiltInDesign),
+      mMaxBg(static_cast<short>(BackgroundGradients::BuiltInColorLines().size())),
+      mBgColorLines(BackgroundGradients::BuiltInColorLines()) {
+    const float scale = std::min(mDesign.width / kBuiltInDesign.width, mDesign.height / kBuiltInDesign.height);
+    auto scaled = [scale](float value) { return static_cast<short>(std::lround(value * scale)); };
+    mLifeAnimOffset = scaled(kLifeAnimOffset);
+    mCollisionBottomoffset = scaled(kCollisionBottomoffset);
+    mCollisionUpOffset = scaled(kCollisionUpOffset);
+    mStarParticlePos = {mDesign.width + static_cast<float>(scaled(kStarBeyondRightEdge)),
+                        std::round(kStarHeightShare * mDesign.height)};
+    mPlayerDaxGround = scaled(kPlayerDaxGround);
+    mPlayerZukGroundOffset = scaled(kPlayerZukGroundOffset);
+}
 
 int PlayPositions::ReadPositionFile(ZukDaxPlayer* player, const char* path) {
-    *this = PlayPositions{};
+    *this = PlayPositions(mDesign);
     SettingsFileReader file(path);
     const int result = Read(file);
     if (player) {
@@ -49,7 +62,14 @@ int PlayPositions::Read(SettingsFileReader& file) {
     if (!file.ReadPositive("[PlayerPosition]", "PlayerZukGroundOffset", mPlayerZukGroundOffset)) return 0;
     short alpha = 0;
     if (!file.ReadPositive("[BgColors]", "Alpha", alpha)) return 0;
-    if (!file.ReadPositive("[BgColors]", "MaxBg", mMaxBg, true)) return 0;
+    short maxBg = 0;
+    if (!file.ReadPositive("[BgColors]", "MaxBg", maxBg, true)) return 0;
+    if (maxBg > kMaxBackgrounds) {
+        platform::Log::debug(kLogTag, "%s: [BgColors] MaxBg is %d, more than %d: reading stops, built-in values kept",
+                             file.GetPath().c_str(), maxBg, kMaxBackgrounds);
+        return 0;
+    }
+    mMaxBg = maxBg;
     ReadColorLines(file);
 
     if (!file.ReadPositive("[LifeAnimation]", "lifeanimoffset", mLifeAnimOffset)) return 0;

@@ -1,8 +1,5 @@
 #include "gameplay/SettingsFileReader.h"
 
-#include <cstdint>
-#include <cstdlib>
-
 #include "platform/base/Log.h"
 
 namespace {
@@ -14,17 +11,15 @@ SettingsFileReader::SettingsFileReader(const char* path) : mPath(path) { mConfig
 short SettingsFileReader::ReadInt(const char* group, const char* entry, bool stay) {
     std::string groupName(group);
     std::string entryName(entry);
-    char* value = mConfig.CFG_GetPrivateProfileSingleEntry(groupName.data(), entryName.data());
-    if (!value || !stay) mConfig.CFG_RewindFile();
-    if (!value) return 0;
-    short word = 0;
-    if (mConfig.CFG_IdentifyBoolandConvert(value, &word)) return word;
-    const long wide = std::strtol(value, nullptr, 10);
-    const auto cut = static_cast<short>(static_cast<std::uint16_t>(wide));
-    if (wide != cut)
+    // The reader's own lookups, so that its messages (an absent entry, a value that is no
+    // clean number) appear as it prints them.
+    const short value = stay ? mConfig.CFG_GetPrivateProfileStringIntStop(groupName.data(), entryName.data())
+                             : mConfig.CFG_GetPrivateProfileStringInt(groupName.data(), entryName.data());
+    const long wide = mConfig.GetLastWideNumber();
+    if (wide != value)
         platform::Log::debug(kLogTag, "%s: %s %s = %ld does not fit in 16 bits, read as %d", mPath.c_str(), group, entry,
-                             wide, cut);
-    return cut;
+                             wide, value);
+    return value;
 }
 
 bool SettingsFileReader::ReadPositive(const char* group, const char* entry, short& value, bool stay) {

@@ -4,11 +4,11 @@
 
 #include "YIVExtensions/YIVCommon/Settings/CfgConfig.h"
 
-// Reads one of the game's settings files entry by entry, as the settings reader's lookups
-// do (16-bit values, 0 for an absent entry, the same read positions), and makes what goes
-// wrong visible: a failed check is one debug-log line naming the file, the group and the
-// entry; a number that the 16-bit result cuts is another. The reader lives as long as
-// this object.
+// Reads one of the game's settings files entry by entry through the settings reader's own
+// lookups (16-bit values, 0 for an absent entry, the same read positions and the same
+// messages on the standard output), and adds what they leave unsaid: a failed check is one
+// debug-log line naming the file, the group and the entry; a number that the 16-bit result
+// cuts is another. The reader lives as long as this object.
 class SettingsFileReader {
 public:
     explicit SettingsFileReader(const char* path);

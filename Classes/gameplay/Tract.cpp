@@ -10,6 +10,7 @@
 #include "gameplay/Spline.h"
 #include "gameplay/SplineMath.h"
 #include "platform/base/Log.h"
+#include "platform/io/FileUtils.h"
 #include "platform/scene/Director.h"
 
 namespace {
@@ -60,6 +61,12 @@ bool Tract::ReadControlPoints(const char* fileName) {
     char group[] = "[GENERAL]";
     char entry[] = "noofPoints";
     const int count = std::max<int>(reader.CFG_GetPrivateProfileStringInt(group, entry), 0);
+    // A missing file has been reported by the reader; a file that is there says why it gives no path.
+    if (count == 0 && platform::FileUtils::shared().isFileExist(fileName)) {
+        platform::Log::debug(kLogTag, "%s: \"noofPoints\" under [GENERAL] is absent or not above 0; the path stays empty",
+                             fileName);
+        return false;
+    }
     for (int i = 0; i < kHeaderLines; ++i) reader.CFG_GetPrivateProfileStringFileData();
 
     const float height = platform::Director::shared().getWinSize().height;

@@ -23,6 +23,8 @@ public:
     bool LoadTract(short kind, short number);
     void GenerateCurve();
 
+    // The file it was read from, as the log lines name it.
+    const std::string& GetFileName() const { return mFileName; }
     int getnoCtrlpoints() const { return static_cast<int>(mCtrlPoints.size()); }
     int getnoTractpoints() const { return static_cast<int>(mTractPoints.size()); }
     // The point at `index`, limited to the last one; (0, 0) on an empty path.

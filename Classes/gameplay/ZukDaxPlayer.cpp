@@ -4,12 +4,14 @@
 #include "gameplay/PlayerWorld.h"
 #include "gameplay/PlayerSprites.h"
 #include "platform/audio/AudioEngine.h"
+#include "platform/base/Log.h"
 #include "platform/render/SpriteBatchNode.h"
 
 using namespace platform;
 
 namespace {
 
+const char* const kLogTag = "ZukDaxPlayer";
 const char* const kJumpSound = "Audio/SFX/qvjump.mp3";
 const char* const kSplitSound = "Audio/SFX/qvsplit.mp3";
 // The rises of both jumps last this long, whatever their animation's own length.
@@ -50,7 +52,14 @@ void ZukDaxPlayer::init() {
     lifeanim = PlayerSprites::Create("k4vlfclt1", level, 7, 9);
 }
 
+bool ZukDaxPlayer::HasSprites(const char* operation) const {
+    if (hitanim) return true;
+    platform::Log::debug(kLogTag, "ZukDaxPlayer::%s before init(): the pair has no sprites, nothing done", operation);
+    return false;
+}
+
 void ZukDaxPlayer::StartPlayer() {
+    if (!HasSprites(__func__)) return;
     CAnimation* animation = mWorld->GetAnimation();
     const Vec2 position = mWorld->GetCharacterPos();
 
@@ -82,6 +91,7 @@ void ZukDaxPlayer::StartPlayer() {
 }
 
 void ZukDaxPlayer::EnableSprite() {
+    if (!HasSprites(__func__)) return;
     hitanim->setVisible(false);
     TopPlayer->setVisible(false);
     for (Sprite* sprite : {ZukEyes.get(), DaxEyes.get(), BottomPlayer.get(), dustanim.get()}) sprite->setVisible(true);

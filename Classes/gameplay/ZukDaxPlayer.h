@@ -116,6 +116,9 @@ public:
     platform::RefPtr<platform::Sprite> lifeanim;      // life-collected effect
 
 private:
+    // Whether init() has made the sprites; when not, one log line naming `operation`, so
+    // that a call made too early does nothing rather than touch sprites that do not exist.
+    bool HasSprites(const char* operation) const;
     void BottomPlayerAnimationEnded(int tag);
     void TopPlayerAnimationEnded(int tag);
     void SplitJumpLanded();

@@ -30,6 +30,7 @@ Reaction ChooseReaction(short state, short phase, short lives) {
 }  // namespace
 
 short ZukDaxPlayer::ObstacleCollidedWithZuk(short lives) {
+    if (!HasSprites(__func__)) return 0;
     switch (ChooseReaction(mZukState, mZukPhase, lives)) {
     case Reaction::Eyes: ObstacleCollidedWithZukEyesReaction(); break;
     case Reaction::Bend: ObstacleCollidedWithZukBendAnimation(); break;
@@ -42,6 +43,7 @@ short ZukDaxPlayer::ObstacleCollidedWithZuk(short lives) {
 }
 
 short ZukDaxPlayer::ObstacleCollidedWithDax(short lives) {
+    if (!HasSprites(__func__)) return 0;
     switch (ChooseReaction(mDaxState, mDaxPhase, lives)) {
     case Reaction::Eyes: ObstacleCollidedWithDaxEyesReaction(); break;
     case Reaction::Bend: ObstacleCollidedWithDaxBendAnimation(); break;
@@ -56,6 +58,7 @@ short ZukDaxPlayer::ObstacleCollidedWithDax(short lives) {
 // Zuk's reactions all play, wherever he is (riding on the grounded pair too), so that
 // every one of them ends through the hit handler and restores the pair.
 short ZukDaxPlayer::PlayZukReaction(const char* name, int tag) {
+    if (!HasSprites(__func__)) return 0;
     mZukHit = 1;
     mWorld->GetAnimation()->animate(name, tag, hitanim, mWorld->GetCompletionTarget(), mWorld->GetHitHandler(), false,
                                     false);
@@ -69,6 +72,7 @@ short ZukDaxPlayer::ObstacleCollidedWithZukPopUpAnimation() { return PlayZukReac
 short ZukDaxPlayer::ObstacleCollidedWithZukPopOutAnimation() { return PlayZukReaction("k4vfudhitu4_1", 5); }
 
 short ZukDaxPlayer::ObstacleCollidedWithDaxEyesReaction() {
+    if (!HasSprites(__func__)) return 0;
     CAnimation* animation = mWorld->GetAnimation();
     animation->animate("k4vf1eye2", 7, ZukEyes, mWorld->GetCompletionTarget(), mWorld->GetAnimationHandler(), false,
                        false);
@@ -81,6 +85,7 @@ short ZukDaxPlayer::ObstacleCollidedWithDaxEyesReaction() {
 // that every one of them ends and restores the pair; while Zuk is away on a split jump
 // only the eyes roll.
 short ZukDaxPlayer::PlayDaxReaction(const char* name, int tag) {
+    if (!HasSprites(__func__)) return 0;
     if (mPairState == 2) return ObstacleCollidedWithDaxEyesReaction();
     mDaxHit = 1;
     mWorld->GetAnimation()->animate(name, tag, hitanim, mWorld->GetCompletionTarget(), mWorld->GetAnimationHandler(),
@@ -100,6 +105,7 @@ void ZukDaxPlayer::SwapPairForHitSprite() {
 }
 
 short ZukDaxPlayer::AfterHitEnableZukDax() {
+    if (!HasSprites(__func__)) return 0;
     hitanim->setVisible(false);
     mDaxHit = mZukHit = 0;
     ResetPlayerAfterAnim();
@@ -124,6 +130,7 @@ short ZukDaxPlayer::ResetPlayerAfterAnim() {
 }
 
 short ZukDaxPlayer::SetLifeCollectedAnimation() {
+    if (!HasSprites(__func__)) return 0;
     mWorld->GetAnimation()->animate("k4vlfclt1", 4, lifeanim, mWorld->GetCompletionTarget(),
                                     mWorld->GetEffectsHandler(), false, false);
     lifeanim->setVisible(true);

@@ -1,8 +1,10 @@
 #include "screens/GameLoadingScene.h"
 
 #include <array>
+#include <string>
 
 #include "YIVExtensions/YIVCommon/ScreenFlow/ScreenFlowHandler.h"
+#include "platform/base/MessageBox.h"
 #include "screens/ScreenScene.h"
 
 std::int32_t GameLoadingScene::mLoadPercentage = 0;
@@ -41,9 +43,17 @@ constexpr std::array kSecondBatch = {
     "Sprites/Animation/k4vclt02.anim",       "Sprites/Animation/k4vclt03.anim",
 };
 
+// Loads the files into the animation cache; the number that could not be read, and the
+// first of them in `first`.
 template <std::size_t N>
-void preload(const std::array<const char*, N>& files) {
-    for (const char* file : files) BaseScene::loadCCAnimationXml(file);
+int preload(const std::array<const char*, N>& files, std::string& first) {
+    int damaged = 0;
+    for (const char* file : files) {
+        if (BaseScene::loadCCAnimationXml(file)) continue;
+        if (first.empty()) first = file;
+        ++damaged;
+    }
+    return damaged;
 }
 
 }  // namespace
@@ -61,10 +71,18 @@ bool GameLoadingScene::init() {
 
 void GameLoadingScene::update(float) {
     ++mLoadPercentage;
-    if (mLoadPercentage == kFirstBatchFrame) preload(kFirstBatch);
-    if (mLoadPercentage == kSecondBatchFrame) preload(kSecondBatch);
+    if (mLoadPercentage == kFirstBatchFrame) mDamagedAnimations += preload(kFirstBatch, mFirstDamagedAnimation);
+    if (mLoadPercentage == kSecondBatchFrame) mDamagedAnimations += preload(kSecondBatch, mFirstDamagedAnimation);
     if (mLoadPercentage >= kLastFrame) {
         unscheduleUpdate();
+        // Each file has had its own log line; the player learns why the game will lack
+        // its characters.
+        if (mDamagedAnimations > 0) {
+            const std::string message = std::to_string(mDamagedAnimations) +
+                                        " animation files cannot be read (the first: " + mFirstDamagedAnimation +
+                                        "): the game cannot show its characters.";
+            platform::MessageBox::show(message.c_str(), "Damaged file");
+        }
         yiv::ScreenFlowHandler::sharedScreenFlowHandler()->SetMainMenuScreen();
     }
 }

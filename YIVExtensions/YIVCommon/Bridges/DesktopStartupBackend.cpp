@@ -1,9 +1,14 @@
 #include "YIVExtensions/YIVCommon/Bridges/DesktopStartupBackend.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <system_error>
 #include <utility>
 
@@ -24,6 +29,35 @@ bool parseLine(const std::string& line, std::string& key, int& value) {
     if (error != std::errc() || end == last || *end != ' ') return false;
     key.assign(end + 1, last);
     return true;
+}
+
+// Writes `text` as the whole of `path` and waits until the disk has it.
+bool writeToDisk(const std::filesystem::path& path, const std::string& text) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file < 0) return false;
+    bool written = true;
+    for (std::size_t done = 0; written && done < text.size();) {
+        const ssize_t n = ::write(file, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        written = n > 0;
+        if (written) done += static_cast<std::size_t>(n);
+    }
+    written = ::fsync(file) == 0 && written;
+    return ::close(file) == 0 && written;
+}
+
+// A rename lives in its folder: until the folder is on the disk, a power loss may undo it.
+void syncFolder(const std::filesystem::path& folder) {
+    const int handle = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return;
+    ::fsync(handle);
+    ::close(handle);
+}
+
+std::filesystem::path temporaryFor(const std::filesystem::path& path) {
+    std::filesystem::path temporary = path;
+    temporary += ".tmp";
+    return temporary;
 }
 
 }  // namespace
@@ -67,7 +101,11 @@ std::map<std::string, int>& DesktopStartupBackend::values() {
     if (mValues) return *mValues;
     mValues.emplace();
     if (mPath.empty()) return *mValues;
+    // What a write cut short (a kill, a power loss) left behind; the store itself is whole.
     std::error_code error;
+    const std::filesystem::path stale = temporaryFor(mPath);
+    if (std::filesystem::remove(stale, error))
+        Log::debug(kTag, "Removed %s, left by a write that did not finish", stale.c_str());
     if (!std::filesystem::exists(mPath, error)) return *mValues;
     std::ifstream in(mPath);
     std::string line, key;
@@ -94,17 +132,20 @@ void DesktopStartupBackend::save() const {
     std::filesystem::path path(mPath);
     std::error_code error;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        for (const auto& [key, value] : *mValues) out << value << ' ' << key << '\n';
-        out.flush();
-        if (!out) {
-            Log::debug(kTag, "Cannot write %s: stored integers last for this run only", temporary.c_str());
-            return;
-        }
+    const std::filesystem::path temporary = temporaryFor(path);
+    std::ostringstream text;
+    for (const auto& [key, value] : *mValues) text << value << ' ' << key << '\n';
+    // On the disk before the rename, so that the name never points at a file still in the
+    // cache; the folder after it, so that the rename itself survives.
+    if (!writeToDisk(temporary, text.str())) {
+        Log::debug(kTag, "Cannot write %s: stored integers last for this run only", temporary.c_str());
+        std::filesystem::remove(temporary, error);
+        return;
     }
     std::filesystem::rename(temporary, path, error);
-    if (error) Log::debug(kTag, "Cannot replace %s: %s", path.c_str(), error.message().c_str());
+    if (error) {
+        Log::debug(kTag, "Cannot replace %s: %s", path.c_str(), error.message().c_str());
+        return;
+    }
+    syncFolder(path.parent_path());
 }

@@ -7,8 +7,10 @@
 #include "YIVExtensions/YIVCommon/Bridges/StartupBackend.h"
 
 // Start-up data and stored integers where no Java side runs. The integers live in one small
-// text file, one "value key" line each, read when first needed and written whole (through a
-// temporary file renamed over it) after every change, so a crash never leaves half a file.
+// text file, one "value key" line each, read when first needed and written whole after
+// every change: to a temporary file flushed to the disk, renamed over the store, and the
+// folder flushed too, so that neither a crash nor a power loss leaves half a file. A
+// temporary file that a cut-short write left behind is removed when the store is first read.
 // A file that cannot be read counts as empty, and a damaged line as missing, each with one
 // log line; the next change writes the file whole again. One that cannot be written is
 // logged and the values stay in memory for the run. There is no start-up data on the desktop.

@@ -32,6 +32,11 @@ float readNumber(const platform::PlistValue& config, const char* key) {
 
 bool usableSize(float side) { return std::isfinite(side) && side > 0; }
 
+// The largest side a picture of the renderer may have: no set is drawn larger.
+constexpr float kLargestSide = 16384;
+// A set whose larger scale ratio is this far from 1 or more is out of reach.
+constexpr float kReach = 10.0f;
+
 }  // namespace
 
 TargetResourceUtil* TargetResourceUtil::sharedTargetResUtil() {
@@ -69,6 +74,11 @@ std::vector<RefPtr<ResourceData>> TargetResourceUtil::getListOfAvailableResource
             Log::debug(kLogTag, "Skipping %s: its ResWidth and ResHeight must be above 0", folder.c_str());
             continue;
         }
+        if (resWidth > kLargestSide || resHeight > kLargestSide) {
+            Log::debug(kLogTag, "Skipping %s: %s gives %gx%g, more than %g on a side", folder.c_str(), path.c_str(),
+                       resWidth, resHeight, kLargestSide);
+            continue;
+        }
         result.push_back(platform::adopt(new ResourceData(resWidth, resHeight, gameWidth, gameHeight, folder.c_str())));
     }
     Log::debug(kLogTag, "Finished getList");
@@ -103,13 +113,17 @@ ResourceData* TargetResourceUtil::chooseAmong(const std::vector<RefPtr<ResourceD
         return candidates.front().get();
     }
     ResourceData* selected = nullptr;
-    float best = 10.0f;
+    float best = kReach;
     for (const RefPtr<ResourceData>& candidate : candidates) {
         float rx = candidate->getResWidth() / width;
         float ry = candidate->getResHeight() / height;
         float larger = rx > ry ? rx : ry;
         if (rx == ry) return candidate.get();
         float distance = std::fabs(larger - 1.0f);
+        if (!(distance < kReach))
+            Log::debug(kLogTag, "Not choosing %s: %gx%g is too far from the window's %gx%g",
+                       candidate->getFolderName().c_str(), candidate->getResWidth(), candidate->getResHeight(), width,
+                       height);
         if (distance < best) {
             best = distance;
             selected = candidate.get();

@@ -44,10 +44,14 @@ public:
 
     // Loads one layout file (relative to the resource root) into children of `parent`;
     // `clear` first removes the nodes that earlier loads of this layer created. Ends with
-    // OnXmlUILoaded().
+    // OnXmlUILoaded(). A file that is there but is no layout creates nothing and shows a
+    // message box saying that its screen cannot be built.
     void loadPlist(const std::string& path, platform::Node* parent, bool clear);
-    // The node-creating half of loadPlist, for a layout already read.
-    void loadPlistNodes(const platform::PlistValue& layout, platform::Node* parent, bool clear);
+    // The node-creating half of loadPlist, for a layout already read from `path` (which the
+    // log lines about its entries name). An entry with a position or size that is no
+    // number, or of an unknown type, is left out with one log line.
+    void loadPlistNodes(const platform::PlistValue& layout, platform::Node* parent, bool clear,
+                        const std::string& path);
     // A sprite (or, with scale9, a nine-patch sprite of width by height) showing the frame
     // a sprite name names; "_fliph" and "_flipv" at its end mirror it. Autoreleased;
     // nullptr when the frame is not in the sprite-frame cache.

@@ -7,6 +7,8 @@
 #include "YIVExtensions/YIVCommon/Screens/BaseScene.h"
 #include "YIVExtensions/YIVCommon/Textbox/CCText.h"
 #include "platform/base/Log.h"
+#include "platform/base/MessageBox.h"
+#include "platform/io/FileUtils.h"
 #include "platform/io/PropertyList.h"
 #include "platform/render/Animate.h"
 #include "platform/render/Sprite.h"
@@ -36,13 +38,15 @@ int truncated(float value) {
 }  // namespace
 
 struct BaseScene::LayoutEntry {
-    int number;  // its key in "CCNodes"
+    const std::string& file;  // the layout's, for the log lines
+    int number;               // its key in "CCNodes"
     std::string name, type, btnSpriteName, selector;
     float x, y, width, height;
     int scale9;
 
-    LayoutEntry(int i, const PlistValue& node)
-        : number(i),
+    LayoutEntry(const std::string& file, int i, const PlistValue& node)
+        : file(file),
+          number(i),
           name(node["name"].text()),
           type(node["type"].text()),
           btnSpriteName(node["btnSpriteName"].text()),
@@ -57,8 +61,8 @@ struct BaseScene::LayoutEntry {
     // out with a log line.
     bool hasKey(const std::string& key) const {
         if (!key.empty()) return true;
-        platform::Log::debug(kLogTag, "Layout entry %d (%s) has no registry key and is left out", number,
-                             type.c_str());
+        platform::Log::debug(kLogTag, "Layout %s entry %d (%s) has no registry key and is left out", file.c_str(),
+                             number, type.c_str());
         return false;
     }
 };
@@ -68,10 +72,17 @@ void BaseScene::loadPlist(const std::string& path, Node* parent, bool clear) {
     const PlistValue layout = platform::PropertyList::readFile(path);
     if (!layout.isNone() && !layout.isDictionary())
         platform::Log::debug(kLogTag, "Layout %s is not a dictionary", path.c_str());
+    // The reader has said what is wrong with the file; the player learns that the screen
+    // could not be built rather than facing an empty one. (A missing file has its own
+    // pop-up from the file utilities.)
+    if (!layout.isDictionary() && platform::FileUtils::shared().isFileExist(path)) {
+        const std::string message = "The layout \"" + path + "\" is damaged: its screen cannot be built.";
+        platform::MessageBox::show(message.c_str(), "Damaged file");
+    }
     // A file that cannot be read creates nothing and leaves the nodes of earlier loads.
     if (layout.isDictionary()) {
         addSpriteSheets(layout["PlistFiles"]);
-        loadPlistNodes(layout, parent, clear);
+        loadPlistNodes(layout, parent, clear, path);
     }
     if (auto* exitButton = dynamic_cast<ControlButton*>(m_uiRegistry->objectForKey(kExitSelector))) {
         exitButton->addTarget(this, platform::handler<platform::ControlHandler>(&BaseScene::EnableHoverOnTouch),
@@ -80,7 +91,7 @@ void BaseScene::loadPlist(const std::string& path, Node* parent, bool clear) {
     OnXmlUILoaded();
 }
 
-void BaseScene::loadPlistNodes(const PlistValue& layout, Node* parent, bool clear) {
+void BaseScene::loadPlistNodes(const PlistValue& layout, Node* parent, bool clear, const std::string& path) {
     if (!m_uiRegistry) m_uiRegistry = platform::Dictionary::create();
     if (clear && m_loadedNodes) {
         for (const platform::RefPtr<Node>& node : *m_loadedNodes) node->removeFromParentAndCleanup(true);
@@ -92,17 +103,25 @@ void BaseScene::loadPlistNodes(const PlistValue& layout, Node* parent, bool clea
     const std::size_t count = nodes.size();
     for (std::size_t i = 1; i <= count; ++i) {
         if (const PlistValue* node = nodes.find(std::to_string(i)))
-            createEntry(LayoutEntry(static_cast<int>(i), *node), parent);
+            createEntry(LayoutEntry(path, static_cast<int>(i), *node), parent);
     }
 }
 
 void BaseScene::createEntry(const LayoutEntry& entry, Node* parent) {
+    if (!std::isfinite(entry.x) || !std::isfinite(entry.y) || !std::isfinite(entry.width) ||
+        !std::isfinite(entry.height)) {
+        platform::Log::debug(kLogTag, "Layout %s entry %d (%s) has a position or size that is no number and is left out",
+                             entry.file.c_str(), entry.number, entry.type.c_str());
+        return;
+    }
     if (entry.type == "CCControlButton") createButton(entry, parent);
     else if (entry.type == "CCSprite") createSprite(entry, parent);
     else if (entry.type == "CCText") createText(entry, parent);
     else if (entry.type == "CCAnimation") createAnimation(entry, parent);
     else if (entry.type == "CCScrollView") createScrollView(entry, parent);
     else if (entry.type == "CCNode") GetUIReference(entry.name, entry.x, entry.y, entry.width, entry.height);
+    else platform::Log::debug(kLogTag, "Layout %s entry %d has the unknown type \"%s\" and is left out",
+                              entry.file.c_str(), entry.number, entry.type.c_str());
 }
 
 void BaseScene::addLoadedNode(Node* node, Node* parent) {
@@ -181,8 +200,8 @@ void BaseScene::createAnimation(const LayoutEntry& entry, Node* parent) {
 void BaseScene::createScrollView(const LayoutEntry& entry, Node* parent) {
     Node* content = loadXmlCCSprite(entry.name, false, 0, 0);
     if (!content) {
-        platform::Log::debug(kLogTag, "Scroll view %d has no content \"%s\" and is left out", entry.number,
-                             entry.name.c_str());
+        platform::Log::debug(kLogTag, "Layout %s entry %d (scroll view) has no content \"%s\" and is left out",
+                             entry.file.c_str(), entry.number, entry.name.c_str());
         return;
     }
     platform::ScrollView* view = platform::ScrollView::create(platform::Size{entry.width, entry.height}, content);

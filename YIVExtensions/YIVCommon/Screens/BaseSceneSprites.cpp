@@ -61,7 +61,10 @@ platform::Animation* BaseScene::loadCCAnimationXml(const std::string& path) {
         return nullptr;
     }
     const PlistValue* sheets = root.find("PlistFiles");
-    if (!sheets) return nullptr;
+    if (!sheets) {
+        platform::Log::debug("BaseScene", "Animation file %s names no sprite sheets", path.c_str());
+        return nullptr;
+    }
     addSpriteSheets(*sheets);
 
     platform::AnimationCache& cache = platform::AnimationCache::shared();
@@ -82,6 +85,7 @@ platform::Animation* BaseScene::loadCCAnimationXml(const std::string& path) {
         }
         shown.push_back({frame, (*entry)["delayUnits"].floatValue()});
     }
+    if (shown.empty()) platform::Log::debug("BaseScene", "Animation file %s has no frame that can be shown", path.c_str());
     platform::Animation* animation =
         platform::Animation::create(std::move(shown), kDelayPerUnit, root["loops"].intValue());
     animation->setRestoreOriginalFrame(root["restoreOriginalFrame"].boolValue());

@@ -35,6 +35,9 @@ public:
     char* CFG_RevomeQuotesFromString(char* s);
     int CFG_IdentifyBoolandConvert(char* s, short* out);
     char* GetBuffer() { return mLineBuffer; }
+    // The number the last integer lookup converted, before its cut to 16 bits (0 when the
+    // value was missing), so that a caller can tell that the cut changed it.
+    long GetLastWideNumber() const { return mLastWideNumber; }
 
     // Lookups start at the read position and rewind when done, except where said.
     // Leaves the position after the entry's line (or where the search ended).
@@ -85,4 +88,5 @@ private:
     std::vector<char> mData;  // the file and a NUL after it; empty while no file is loaded
     char mLineBuffer[kLineBufferSize] = {};
     CFG_Settings mSettings{};
+    long mLastWideNumber = 0;
 };

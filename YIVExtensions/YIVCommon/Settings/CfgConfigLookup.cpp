@@ -92,10 +92,12 @@ char* CfgConfig::CFG_GetPrivateProfileSingleEntry(char* group, char* entry) {
 short CfgConfig::CheckedShort(char* value, char* group, char* entry) {
     ConvertBool(value);
     if (!IsValidNumber(value)) std::printf("Not a valid value '%s' under '%s','%s'", value, group, entry);
+    mLastWideNumber = ToNumber(value);
     return ToShort(value);
 }
 
 short CfgConfig::CFG_GetPrivateProfileStringInt(char* group, char* entry) {
+    mLastWideNumber = 0;
     char* value = CFG_GetPrivateProfileSingleEntry(group, entry);
     CFG_RewindFile();
     if (value == nullptr) {
@@ -106,6 +108,7 @@ short CfgConfig::CFG_GetPrivateProfileStringInt(char* group, char* entry) {
 }
 
 short CfgConfig::CFG_GetPrivateProfileStringIntStop(char* group, char* entry) {
+    mLastWideNumber = 0;
     char* value = CFG_GetPrivateProfileSingleEntry(group, entry);
     if (value == nullptr) {
         CFG_RewindFile();

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "WorldTest.h"
 #include "gameplay/MainMenuHint.h"
 #include "gameplay/Obstacle.h"
 #include "gameplay/ZukDaxPlayer.h"
 #include "platform/actions/MoveBy.h"
 #include "platform/actions/RepeatForever.h"
+#include "platform/io/FileUtils.h"
+#include "support/TempPath.h"
 
 namespace world_test {
 namespace {
@@ -100,6 +107,48 @@ TEST_F(CZukdaxTest, ACompletionForANodeTheWorldDoesNotKnowShowsAMessage) {
     ASSERT_EQ(mMessages.shown().size(), 1u);
     EXPECT_EQ(mMessages.shown()[0].message, "AnimCallBack");
     EXPECT_EQ(mMessages.shown()[0].title, "Animation complete but did not get next anim ");
+}
+
+TEST_F(CZukdaxTest, ARunAskedForBeforeTheLoadingDoesNothingAndSaysSo) {
+    RefPtr<CZukdax> unloaded = CZukdax::create();
+    mScene->addChild(unloaded, 0);
+    EXPECT_EQ(unloaded->InitZukdax(), 0);
+    unloaded->Reset();
+    stepFrames(2);
+    EXPECT_EQ(unloaded->mGameState, 0);
+    std::vector<std::string> lines;
+    for (const auto& line : mLog.lines())
+        if (line.tag == "CZukdax" && line.text.find("before InitZukDaxLoading") != std::string::npos)
+            lines.push_back(line.text);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "CZukdax::InitZukdax before InitZukDaxLoading(): the world is not loaded, nothing done",
+                         "CZukdax::Reset before InitZukDaxLoading(): the world is not loaded, nothing done"}));
+}
+
+// Whatever the set, a broken position file leaves collisions and stars at that set's scale.
+TEST_F(CZukdaxTest, ABrokenPositionFileGivesTheOffsetsOfTheSetInUse) {
+    StartWorld();
+    const std::string root = support::tempPath("set");
+    std::filesystem::create_directories(root + "/Raw");
+    std::ofstream(root + "/Raw/qvplaypos.txt") << "[PlayerPosition]\nPlayerDaxGround = zero\n";
+    FileUtils::shared().setSearchRoot(root);
+    FileUtils::shared().setResourceDirectory("");
+    struct Case {
+        Size design;
+        short up;
+        short bottom;
+        Vec2 stars;
+    };
+    for (const Case& c : {Case{{480, 320}, 60, 5, {492, 198}}, Case{{1280, 720}, 150, 12, {1310, 446}},
+                          Case{{800, 480}, 100, 8, {820, 298}}}) {
+        SCOPED_TRACE(c.design.width);
+        useView(c.design, c.design);
+        EXPECT_EQ(world().ReadPositionFile(), 0);
+        EXPECT_EQ(world().GetCollisionUpOffset(), c.up);
+        EXPECT_EQ(world().GetCollisionBottomOffset(), c.bottom);
+        EXPECT_EQ(world().mStarParticlePos, c.stars);
+    }
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -104,6 +104,48 @@ TEST_F(GameTuningTest, EntriesAreReadInOrderUntilACheckFails) {
     }
 }
 
+// The settings reader's own messages, on the standard output, exactly as it prints them.
+TEST_F(GameTuningTest, ValuesComeThroughTheSettingsReaderWithItsMessages) {
+    struct Case {
+        const char* what;
+        Edits edits;
+        int result;
+        std::function<void(GameTuning&)> expect;
+        std::string printed;
+    };
+    const std::vector<Case> cases{
+        {"a value that is no clean number is read up to its first other character",
+         {{"Lives = 6", "Lives = 5x"}},
+         1,
+         [](GameTuning& t) { t.mLives = 5; },
+         "Not a valid value '5x' under '[NumberOfLife]','Lives'"},
+        {"an absent checked entry gets both of the reader's lines",
+         {{"Lives = 6", ""}},
+         0,
+         [](GameTuning&) {},
+         "Could not find entry name:[NumberOfLife]Lives Could not find Group name [[NumberOfLife]]  EntryName Lives"},
+        {"an absent unchecked entry too",
+         {{"DefaultTimeGapinSecond = 17", ""}},
+         1,
+         [](GameTuning& t) { t.mDefaultTimeGapinSecond = 0; },
+         "Could not find entry name:[GenerationOfObstacle]DefaultTimeGapinSecond Could not find Group name "
+         "[[GenerationOfObstacle]]  EntryName DefaultTimeGapinSecond"},
+        {"a boolean word is a clean number", {{"Lives = 6", "Lives = yes"}}, 1, [](GameTuning& t) { t.mLives = 1; }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = WriteVariant("Raw/Generic/qvconfig.txt", c.edits);
+        GameTuning tuning;
+        ::testing::internal::CaptureStdout();
+        const int result = tuning.ReadConfigFile(path.c_str());
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.printed);
+        EXPECT_EQ(result, c.result);
+        GameTuning expected;
+        c.expect(expected);
+        EXPECT_EQ(tuning, expected);
+    }
+}
+
 TEST_F(GameTuningTest, MissingFileRunsOnTheBuiltInValues) {
     GameTuning tuning;
     EXPECT_EQ(tuning.ReadConfigFile("Raw/Generic/none.txt"), 0);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -51,6 +54,33 @@ TEST_F(PlayPositionsTest, BuiltInValuesAreTheShippedSetsColoursAndPositions) {
             << "background " << i;
 }
 
+// A broken file on any set must still give that set's collisions and stars: the built-in
+// values scaled to a set's design size are what its own file holds.
+TEST_F(PlayPositionsTest, BuiltInValuesScaleToEveryShippedSet) {
+    int sets = 0;
+    for (const auto& folder : std::filesystem::directory_iterator(ZUKDAX_SOURCE_DIR "/assets")) {
+        int width = 0;
+        int height = 0;
+        if (std::sscanf(folder.path().filename().c_str(), "Resource%dx%d", &width, &height) != 2) continue;
+        SCOPED_TRACE(folder.path().filename().string());
+        ++sets;
+        PlayPositions shipped({static_cast<float>(width), static_cast<float>(height)});
+        ZukDaxPlayer player(nullptr);
+        ASSERT_EQ(shipped.ReadPositionFile(&player, (folder.path() / "Raw/qvplaypos.txt").c_str()), 1);
+        const PlayPositions builtIn({static_cast<float>(width), static_cast<float>(height)});
+        EXPECT_EQ(builtIn.mCollisionUpOffset, shipped.mCollisionUpOffset);
+        EXPECT_EQ(builtIn.mCollisionBottomoffset, shipped.mCollisionBottomoffset);
+        EXPECT_EQ(builtIn.mStarParticlePos, shipped.mStarParticlePos);
+        EXPECT_EQ(builtIn.mLifeAnimOffset, shipped.mLifeAnimOffset);
+        EXPECT_EQ(builtIn.mPlayerDaxGround, player.mPlayerDaxGround);
+        EXPECT_EQ(builtIn.mPlayerZukGroundOffset, player.mPlayerZukGroundOffset);
+    }
+    EXPECT_GE(sets, 3);
+    // No usable size: the 800x480 values.
+    EXPECT_EQ(PlayPositions({0, 480}), PlayPositions{});
+    EXPECT_EQ(PlayPositions({NAN, 480}), PlayPositions{});
+}
+
 TEST_F(PlayPositionsTest, EntriesAreReadInOrderUntilACheckFails) {
     struct Case {
         const char* what;
@@ -71,6 +101,11 @@ TEST_F(PlayPositionsTest, EntriesAreReadInOrderUntilACheckFails) {
          0,
          [](PlayPositions&) {},
          {std::string(": [BgColors] Alpha is 0, not above 0") + kStops}},
+        {"a MaxBg above the bound reads no colour lines and keeps the built-in colours",
+         {{"MaxBg = 6", "MaxBg = 30000"}},
+         0,
+         [](PlayPositions&) {},
+         {std::string(": [BgColors] MaxBg is 30000, more than 64") + kStops}},
         {"a zero MaxBg keeps the built-in colours",
          {{"MaxBg = 6", "MaxBg = 0"}},
          0,

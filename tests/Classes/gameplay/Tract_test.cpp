@@ -129,6 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{1, 5, "Raw/qvob05.tract: 2 point lines, \"noofPoints\" says 3; the path stays empty"},
         FaultCase{1, 6, "Raw/qvob06.tract: point line 2 \"80;0\" does not hold two numbers; the path stays empty"},
         FaultCase{1, 7, "Raw/qvob07.tract: the path would have 20002 points, more than 20000; the path stays empty"},
+        FaultCase{1, 9, "Raw/qvob09.tract: \"noofPoints\" under [GENERAL] is absent or not above 0; the path stays empty"},
+        FaultCase{1, 10, "Raw/qvob10.tract: \"noofPoints\" under [GENERAL] is absent or not above 0; the path stays empty"},
         FaultCase{2, 99, nullptr},
         FaultCase{3, 1, "tract kind 3 is neither 1 (obstacles) nor 2 (collectables)"}));
 

@@ -58,6 +58,25 @@ TEST_F(ZukDaxPlayerTest, InitMakesEverySpriteHiddenInItsBatchWithItsOrderAndTag)
     EXPECT_EQ(States(), "0 0/0 0/0");
 }
 
+TEST_F(ZukDaxPlayerTest, CallsBeforeInitDoNothingAndSayWhich) {
+    ZukDaxPlayer early(nullptr);
+    early.StartPlayer();
+    early.EnableSprite();
+    EXPECT_EQ(early.ObstacleCollidedWithZuk(4), 0);
+    EXPECT_EQ(early.ObstacleCollidedWithDax(3), 0);
+    EXPECT_EQ(early.ObstacleCollidedWithZukEyesReaction(), 0);
+    EXPECT_EQ(early.ObstacleCollidedWithDaxPopOutAnimation(), 0);
+    EXPECT_EQ(early.AfterHitEnableZukDax(), 0);
+    EXPECT_EQ(early.mPairState, 0);
+    EXPECT_EQ(early.mZukHit, 0);
+    std::vector<std::string> expected;
+    for (const char* operation : {"StartPlayer", "EnableSprite", "ObstacleCollidedWithZuk", "ObstacleCollidedWithDax",
+                                  "PlayZukReaction", "PlayDaxReaction", "AfterHitEnableZukDax"})
+        expected.push_back(std::string("ZukDaxPlayer::") + operation +
+                           " before init(): the pair has no sprites, nothing done");
+    EXPECT_EQ(PlayerLog(), expected);
+}
+
 TEST_F(ZukDaxPlayerTest, StartedPairStandsAtTheCharacterPositionOnTheReferenceRectangles) {
     ZukDaxPlayer& p = player();
     for (Sprite* sprite : {p.BottomPlayer.get(), p.TopPlayer.get(), p.ZukEyes.get(), p.DaxEyes.get(),

@@ -1,4 +1,5 @@
 #include <array>
+#include <filesystem>
 #include <string>
 
 #include "ScreensTest.h"
@@ -14,6 +15,7 @@
 #include "screens/MainMenuScene.h"
 #include "screens/SplashAdsScene.h"
 #include "screens/SplashScene.h"
+#include "support/TempPath.h"
 
 namespace screens_test {
 namespace {
@@ -123,6 +125,25 @@ TEST_F(SplashAndLoadingTest, LoadingPreloadsTheFirstBatchOnFrame30AndTheSecondOn
     stepFrames(1);
     EXPECT_EQ(cached(kFirstBatch) + cached(kSecondBatch), 47);
     EXPECT_EQ(framesUntil<MainMenuScene>(100), 40);
+}
+
+TEST_F(SplashAndLoadingTest, AnimationFilesThatCannotBeReadAreCountedInOneMessageBeforeTheMenu) {
+    flow()->SetGameLoadingScreen();
+    stepFrames(1);
+    // The animation files are gone from here on.
+    const std::string empty = support::tempPath("empty");
+    std::filesystem::create_directories(empty);
+    FileUtils::shared().setSearchRoot(empty);
+    mBoxes.clear();
+    stepFrames(GameLoadingScene::kLastFrame - 2);
+    EXPECT_TRUE(mBoxes.shown().empty());
+    stepFrames(1);
+    ASSERT_EQ(mBoxes.shown().size(), 1u);
+    EXPECT_EQ(mBoxes.shown()[0].message,
+              "47 animation files cannot be read (the first: Sprites/Animation/k4vstart.anim): the game cannot show "
+              "its characters.");
+    EXPECT_EQ(mBoxes.shown()[0].title, "Damaged file");
+    std::filesystem::remove_all(empty);
 }
 
 TEST_F(SplashAndLoadingTest, ASecondLoadingScreenCountsItsOwnHundredFrames) {

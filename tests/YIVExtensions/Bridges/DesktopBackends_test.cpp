@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,24 @@ TEST(DesktopStartupBackendTest, StoredIntegersSurviveARestart) {
     EXPECT_EQ(restarted.getInt("key with blanks", 0), -7);
     EXPECT_EQ(restarted.getInt("other", 9), 9);
     std::filesystem::remove_all(support::tempPath("store"));
+}
+
+TEST(DesktopStartupBackendTest, AWriteCutShortLeavesTheStoreWholeAndItsTemporaryFileIsCleared) {
+    platform::RecordingLogSink log;
+    const std::string path = support::tempPath("cut") + "/stored-integers.txt";
+    const std::string temporary = path + ".tmp";
+    DesktopStartupBackend(path).setInt("best distance", 40);
+    // A kill in the middle of the next write: half a temporary file beside the whole store.
+    std::ofstream(temporary) << "99 best di";
+    DesktopStartupBackend restarted(path);
+    EXPECT_EQ(restarted.getInt("best distance", 0), 40);
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+    EXPECT_TRUE(log.contains("Removed " + temporary + ", left by a write that did not finish"));
+    restarted.setInt("best distance", 41);
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+    std::ifstream in(path);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "41 best distance\n");
+    std::filesystem::remove_all(support::tempPath("cut"));
 }
 
 TEST(DesktopStartupBackendTest, AnUnwritableStoreKeepsValuesForTheRun) {

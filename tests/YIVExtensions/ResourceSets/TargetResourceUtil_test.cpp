@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "platform/io/FileUtils.h"
 #include "platform/scene/GLView.h"
 #include "support/HeadlessTest.h"
+#include "support/TempPath.h"
 
 namespace {
 
@@ -144,6 +147,26 @@ TEST_F(TargetResourceUtilTest, EverySkipAndFallbackIsOneLogLine) {
     EXPECT_TRUE(mLog.contains("Skipping ResourceBroken: its res.cfg cannot be read"));
     EXPECT_TRUE(mLog.contains("Skipping ResourceZero: its ResWidth and ResHeight must be above 0"));
     EXPECT_TRUE(mLog.contains("The window has no size: taking the first resource set, Resource320"));
+}
+
+// Sets that could never be chosen say why, naming their folder.
+TEST_F(TargetResourceUtilTest, SetsTooLargeOrTooFarFromTheWindowSayWhyTheyAreNotChosen) {
+    const std::string root = support::tempPath("sets");
+    auto write = [&root](const std::string& folder, const std::string& width, const std::string& height) {
+        std::filesystem::create_directories(root + "/" + folder);
+        std::ofstream(root + "/" + folder + "/res.cfg")
+            << "<plist><dict><key>ResWidth</key><real>" << width << "</real><key>ResHeight</key><real>" << height
+            << "</real></dict></plist>";
+    };
+    write("ResourceHuge", "1e20", "480");
+    write("ResourceFar", "16000", "9000");
+    write("Resource800x480", "800", "480");
+    FileUtils::shared().setSearchRoot(root);
+    ResourceData* chosen = select({800, 480}, {"ResourceHuge", "ResourceFar", "Resource800x480"});
+    EXPECT_EQ(chosen->getFolderName(), "Resource800x480");
+    EXPECT_TRUE(mLog.contains("Skipping ResourceHuge: ResourceHuge/res.cfg gives 1e+20x480, more than 16384 on a side"));
+    EXPECT_TRUE(mLog.contains("Not choosing ResourceFar: 16000x9000 is too far from the window's 800x480"));
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(TargetResourceUtilTest, LongFolderNamesAreReadWithoutTruncation) {

@@ -1,3 +1,5 @@
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/widgets/ScrollView.h"
+#include "support/TempPath.h"
 
 namespace screens {
 namespace {
@@ -201,6 +204,55 @@ TEST_F(LayoutLoaderTest, EntryWithoutRegistryKeyAndScrollViewWithoutContentCreat
     EXPECT_EQ(screen->keys(), std::vector<std::string>{"icon"});
     EXPECT_EQ(screen->getChildrenCount(), 1u);
     EXPECT_EQ(screen->calls, (std::vector<std::string>{"node icon", "loaded"}));
+}
+
+// A damaged layout gives one line naming the file and what is wrong with it; one that
+// cannot be read at all also tells the player that its screen cannot be built.
+TEST_F(LayoutLoaderTest, DamagedLayoutsGiveOneLineNamingTheFileAndWhatIsWrong) {
+    const std::string head = "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>CCNodes</key><dict>";
+    auto sprite = [](const std::string& type, const std::string& x) {
+        return "<key>1</key><dict><key>type</key><string>" + type +
+               "</string><key>name</key><string>logo</string><key>x</key><real>" + x +
+               "</real><key>y</key><real>100</real></dict>";
+    };
+    const std::string tail = "</dict></dict></plist>";
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string line;  // "%s" stands for the file's path
+        bool box;
+    };
+    const std::vector<Case> cases{
+        {"cut short", head + "<key>1</key>", "Malformed XML %s (line 1): no element found", true},
+        {"a position that is no number", head + sprite("CCSprite", "nan") + tail,
+         "Layout %s entry 1 (CCSprite) has a position or size that is no number and is left out", false},
+        {"an infinite position", head + sprite("CCSprite", "1e300") + tail,
+         "Layout %s entry 1 (CCSprite) has a position or size that is no number and is left out", false},
+        {"an unknown node type", head + sprite("CCLabel", "100") + tail,
+         "Layout %s entry 1 has the unknown type \"CCLabel\" and is left out", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = support::tempPath("layout.xml");
+        std::ofstream(path) << c.text;
+        ProbeScreen* screen = runScreen();
+        mLog.clear();
+        mBoxes.clear();
+        screen->loadPlist(path, screen, true);
+        std::string line = c.line;
+        line.replace(line.find("%s"), 2, path);
+        ASSERT_EQ(mLog.lines().size(), 1u);
+        EXPECT_EQ(mLog.lines()[0].text, line);
+        EXPECT_EQ(screen->loadedCount(), 0u);
+        if (c.box) {
+            ASSERT_EQ(mBoxes.shown().size(), 1u);
+            EXPECT_EQ(mBoxes.shown()[0].message, "The layout \"" + path + "\" is damaged: its screen cannot be built.");
+            EXPECT_EQ(mBoxes.shown()[0].title, "Damaged file");
+        } else {
+            EXPECT_TRUE(mBoxes.shown().empty());
+        }
+        std::remove(path.c_str());
+    }
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include <cstdio>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "YIVExtensions/Screens/ScreenTest.h"
 #include "platform/render/Animation.h"
@@ -6,6 +9,7 @@
 #include "platform/render/NinePatchSprite.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFrameCache.h"
+#include "support/TempPath.h"
 
 namespace screens {
 namespace {
@@ -81,19 +85,37 @@ TEST_F(SpriteAndAnimationFilesTest, FirstFileLoadedUnderANameWinsAndLaterLoadsRe
     EXPECT_EQ(first->getLoops(), 3);
 }
 
-TEST_F(SpriteAndAnimationFilesTest, AnimationFileThatCannotBeUsedGivesNoAnimation) {
+// Whatever is wrong with an animation file, one log line names the file and says what.
+TEST_F(SpriteAndAnimationFilesTest, AnimationFileThatCannotBeUsedGivesNoAnimationAndOneLineNamingIt) {
+    const std::string noFrames = support::tempPath("noframes.anim");
+    std::ofstream(noFrames) << "<plist><dict><key>PlistFiles</key><dict><key>1</key><string>Sprites/ui.plist</string>"
+                               "</dict><key>AnimationName</key><string>noframes</string><key>frames</key><dict><key>1"
+                               "</key><dict><key>spriteframe</key><string>gone</string></dict></dict></dict></plist>";
     struct Case {
-        const char* path;
-        std::size_t logLines;
+        std::string path;
+        bool made;
+        std::string line;  // empty: the reader's own line, which names the file
     };
-    for (const Case& c : {Case{"Sprites/Animation/nosheets.anim", 0}, Case{"Sprites/Animation/none.anim", 1},
-                          Case{"Sprites/Animation/broken.anim", 1}, Case{"Layouts/array.xml", 1}}) {
+    for (const Case& c : {Case{"Sprites/Animation/nosheets.anim", false,
+                               "Animation file Sprites/Animation/nosheets.anim names no sprite sheets"},
+                          Case{"Sprites/Animation/none.anim", false, ""},
+                          Case{"Sprites/Animation/broken.anim", false, ""},
+                          Case{"Layouts/array.xml", false, "Animation file Layouts/array.xml is not a dictionary"},
+                          Case{noFrames, true, "Animation file " + noFrames + " has no frame that can be shown"}}) {
         SCOPED_TRACE(c.path);
         mLog.clear();
-        EXPECT_EQ(BaseScene::loadCCAnimationXml(c.path), nullptr);
-        EXPECT_EQ(mLog.lines().size(), c.logLines);
+        EXPECT_EQ(BaseScene::loadCCAnimationXml(c.path) != nullptr, c.made);
+        std::vector<std::string> lines;
+        for (const auto& line : mLog.lines())
+            if (line.text.find("Animation Frame Not Found") == std::string::npos) lines.push_back(line.text);
+        ASSERT_EQ(lines.size(), 1u);
+        if (c.line.empty())
+            EXPECT_NE(lines[0].find(c.path), std::string::npos) << lines[0];
+        else
+            EXPECT_EQ(lines[0], c.line);
     }
     EXPECT_EQ(AnimationCache::shared().getAnimation("nosheets"), nullptr);
+    std::remove(noFrames.c_str());
 }
 
 }  // namespace

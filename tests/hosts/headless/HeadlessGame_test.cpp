@@ -25,6 +25,7 @@
 #include "gameplay/MainMenuHint.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "hosts/headless/OffscreenGame.h"
+#include "hosts/headless/PictureDifference.h"
 #include "platform/backends/sdl/PngCodec.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/GLView.h"
@@ -198,24 +199,6 @@ TEST_F(HeadlessGameTest, ARecordedBotRunReplaysToTheSameReport) {
 
 #ifdef ZUKDAX_HAS_GLES
 
-// How far two pictures of the same size are apart: the largest difference of any channel,
-// and the pixels with a channel more than `tolerance` apart.
-struct PictureDifference {
-    int largest = 0;
-    std::size_t pixelsOver = 0;
-};
-
-PictureDifference differenceOf(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b, int tolerance) {
-    PictureDifference d;
-    for (std::size_t i = 0; i + 4 <= std::min(a.size(), b.size()); i += 4) {
-        int worst = 0;
-        for (std::size_t c = 0; c < 4; ++c) worst = std::max(worst, std::abs(int{a[i + c]} - int{b[i + c]}));
-        d.largest = std::max(d.largest, worst);
-        if (worst > tolerance) ++d.pixelsOver;
-    }
-    return d;
-}
-
 // The GL ES renderer draws what the software one draws, within rounding. SDL modulates and
 // blends colours in 8-bit integer steps with shortcuts of its own, GL in floating point
 // rounded once, so a channel may be a few steps apart where pictures are blended or tinted;
@@ -255,10 +238,10 @@ TEST_F(HeadlessGameTest, TheGlesRendererDrawsTheScreensOfAWalkAsTheSoftwareOneDo
         }
     }
     for (std::size_t i = 0; i < shots.size(); ++i) {
-        const PictureDifference d = differenceOf(drawn["software"][i], drawn["gles"][i], kTolerance);
+        const auto d = headless::PictureDifference::of(drawn["software"][i], drawn["gles"][i], kTolerance);
         EXPECT_LE(d.pixelsOver, static_cast<std::size_t>(kMostPixelsOver * 800 * 480))
             << shots[i].second << ": largest channel difference " << d.largest;
-        EXPECT_GT(differenceOf(drawn["gles"][i], drawn["gles"][(i + 1) % shots.size()], kTolerance).pixelsOver, 1000u)
+        EXPECT_GT(headless::PictureDifference::of(drawn["gles"][i], drawn["gles"][(i + 1) % shots.size()], kTolerance).pixelsOver, 1000u)
             << shots[i].second << " differs from the next screen";
     }
 }

@@ -1,5 +1,7 @@
 #include "platform/backends/gles/GlesOffscreenTarget.h"
 
+#include <GLES2/gl2.h>
+
 #include "platform/base/Log.h"
 
 namespace platform {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <GLES2/gl2.h>
-
 #include <memory>
 
 namespace platform {
@@ -20,7 +18,7 @@ public:
 
     int width() const { return mWidth; }
     int height() const { return mHeight; }
-    GLuint texture() const { return mTexture; }
+    unsigned texture() const { return mTexture; }  // a GL texture name
 
     // Drawing and reading go to this picture from now on.
     void bind() const;
@@ -35,8 +33,8 @@ private:
 
     int mWidth;
     int mHeight;
-    GLuint mFramebuffer = 0;
-    GLuint mTexture = 0;
+    unsigned mFramebuffer = 0;
+    unsigned mTexture = 0;
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/backends/gles/GlesProgram.h"
 
+#include <GLES2/gl2.h>
+
 #include <vector>
 
 namespace platform {
@@ -42,6 +44,8 @@ GLuint compile(GLenum kind, const char* source, std::string& error) {
 }  // namespace
 
 GlesProgram::~GlesProgram() { release(); }
+
+int GlesProgram::uniform(const char* name) const { return glGetUniformLocation(mProgram, name); }
 
 void GlesProgram::release() {
     if (mProgram) glDeleteProgram(mProgram);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <GLES2/gl2.h>
-
 #include <initializer_list>
 #include <string>
 
@@ -23,13 +21,14 @@ public:
     // The context that held the program is gone: the name is forgotten, not deleted.
     void forget() { mProgram = 0; }
 
-    GLuint name() const { return mProgram; }
-    GLint uniform(const char* name) const { return glGetUniformLocation(mProgram, name); }
+    unsigned name() const { return mProgram; }
+    // Where a uniform of the program is; -1 when it has none of that name.
+    int uniform(const char* name) const;
 
 private:
     void release();
 
-    GLuint mProgram = 0;
+    unsigned mProgram = 0;  // a GL program name
 };
 
 }  // namespace platform

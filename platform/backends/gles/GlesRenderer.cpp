@@ -1,10 +1,12 @@
 #include "platform/backends/gles/GlesRenderer.h"
 
 #include <EGL/egl.h>
+#include <GLES2/gl2.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 #include "platform/base/Log.h"
 #include "platform/render/Texture.h"
@@ -15,6 +17,8 @@ namespace platform {
 namespace {
 
 constexpr const char* kLogTag = "GlesRenderer";
+// The header keeps GL's names as plain unsigned integers.
+static_assert(std::is_same_v<GLuint, unsigned> && std::is_same_v<GLushort, std::uint16_t>);
 constexpr std::size_t kMostBatchedVertices = std::numeric_limits<GLushort>::max();
 
 // Output pixels come in with the origin top left and leave as clip coordinates.
@@ -166,7 +170,7 @@ GlesRenderer::Upload* GlesRenderer::uploadFor(Texture& texture) {
     return upload;
 }
 
-GLuint GlesRenderer::makeTexture(const Texture& texture) {
+unsigned GlesRenderer::makeTexture(const Texture& texture) {
     const int width = texture.getWidth(), height = texture.getHeight();
     const char* name = texture.getPath().empty() ? "made in memory" : texture.getPath().c_str();
     if (width > mMaxTextureSize || height > mMaxTextureSize) {

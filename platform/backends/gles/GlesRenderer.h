@@ -1,7 +1,5 @@
 #pragma once
 
-#include <GLES2/gl2.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -81,7 +79,7 @@ private:
     bool buildPrograms();
     static void releaseUpload(void* handle);
     Upload* uploadFor(Texture& texture);
-    GLuint makeTexture(const Texture& texture);
+    unsigned makeTexture(const Texture& texture);
     void flush();
     void takeViewport();
     PixelRect toOutput(const Rect& worldRect) const;
@@ -94,8 +92,8 @@ private:
     bool mContextGone = false;
     GlesProgram mColoured;
     GlesProgram mTextured;
-    GLint mColouredOutput = -1, mTexturedOutput = -1, mTexturedSampler = -1;
-    GLuint mBuffer = 0;
+    int mColouredOutput = -1, mTexturedOutput = -1, mTexturedSampler = -1;  // uniform locations
+    unsigned mBuffer = 0;  // the GL vertex buffer
     // Output pixel = (mOffsetX + x * mScaleX, mOffsetY - y * mScaleY), origin top left.
     float mScaleX = 1, mScaleY = 1, mOffsetX = 0, mOffsetY = 0;
     std::vector<PixelRect> mClips;  // the viewport first; each already intersected with the one below
@@ -104,8 +102,8 @@ private:
 
     // The batch being gathered: its texture (0 for colours alone), whether it blends.
     std::vector<GlVertex> mBatch;
-    std::vector<GLushort> mBatchIndices;
-    GLuint mBatchTexture = 0;
+    std::vector<std::uint16_t> mBatchIndices;
+    unsigned mBatchTexture = 0;
     bool mBatchBlends = false;
     bool mDrawFailureLogged = false;
 };

@@ -1,5 +1,3 @@
-#include <GLES2/gl2.h>
-
 #include <array>
 #include <cstdlib>
 #include <functional>

@@ -8,6 +8,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "platform/backends/gles/FramebufferPixels.h"
 #include "platform/base/Log.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/GLView.h"
@@ -346,15 +347,7 @@ void GlesRenderer::popClip() {
 
 std::vector<std::uint8_t> GlesRenderer::readPixels() {
     flush();
-    const auto rowBytes = static_cast<std::size_t>(mOutputWidth) * 4;
-    std::vector<std::uint8_t> bottomUp(rowBytes * static_cast<std::size_t>(mOutputHeight));
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, mOutputWidth, mOutputHeight, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-    std::vector<std::uint8_t> rgba(bottomUp.size());
-    for (int y = 0; y < mOutputHeight; ++y)
-        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(y)), rowBytes,
-                    rgba.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(mOutputHeight - 1 - y)));
-    return rgba;
+    return framebufferPixels(mOutputWidth, mOutputHeight);
 }
 
 }  // namespace platform

@@ -71,6 +71,7 @@ bool JniSurface::useGlesSurface(int width, int height) {
         return false;
     }
     mGles->setOutputSize(width, height);
+    Log::debug(kLogTag, "Frames go to the %dx%d GL surface", width, height);
     mRenderer.reset();
     mTarget.reset();
     return true;

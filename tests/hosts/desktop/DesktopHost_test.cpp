@@ -63,7 +63,10 @@ TEST(DesktopHostTest, WithoutADisplayItSaysSoInOneLineAndPointsAtTheHeadlessHost
 TEST(DesktopHostTest, ArgumentsAreRefused) {
     std::string err;
     EXPECT_EQ(runHost({"--fullscreen"}, err), 2);
-    EXPECT_EQ(err, "zukdax: takes no arguments, got --fullscreen\n");
+    EXPECT_EQ(err, "zukdax: takes only --renderer software|gles, got --fullscreen\n");
+    err.clear();
+    EXPECT_EQ(runHost({"--renderer", "vulkan"}, err), 2);
+    EXPECT_EQ(err, "zukdax: takes only --renderer software|gles, got --renderer vulkan\n");
 }
 
 // The quit SDL sends when the window is closed, pushed as soon as the window's event queue

@@ -24,6 +24,7 @@ public:
     platform::Renderer& renderer() override { return *mRenderer; }
     std::vector<std::uint8_t> pixels() override;
     bool loseContext(std::string& error) override;
+    void finish() override { mRenderer->finish(); }
 
     const platform::GlesRenderer& glesRenderer() const { return *mRenderer; }
 

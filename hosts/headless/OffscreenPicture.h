@@ -28,6 +28,8 @@ public:
     virtual platform::Renderer& renderer() = 0;
     // Every pixel as RGBA, 4 bytes each, top row first.
     virtual std::vector<std::uint8_t> pixels() = 0;
+    // Returns once everything drawn so far is in the picture (a GL may draw behind).
+    virtual void finish() = 0;
     // The GL ES context is destroyed and a new one made, and everything drawn from (shaders,
     // textures, the framebuffer) made again in it, as after a phone's lost context; false,
     // with the reason in `error`, when the new one cannot be made. Nothing to lose in software.

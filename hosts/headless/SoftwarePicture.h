@@ -18,6 +18,7 @@ public:
     platform::Renderer& renderer() override { return *mRenderer; }
     std::vector<std::uint8_t> pixels() override { return mTarget->pixels(); }
     bool loseContext(std::string&) override { return true; }
+    void finish() override {}
 
 private:
     explicit SoftwarePicture(std::unique_ptr<platform::SdlOffscreenTarget> target);

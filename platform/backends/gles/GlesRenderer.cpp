@@ -345,6 +345,11 @@ void GlesRenderer::popClip() {
     applyClip();
 }
 
+void GlesRenderer::finish() {
+    flush();
+    glFinish();
+}
+
 std::vector<std::uint8_t> GlesRenderer::readPixels() {
     flush();
     return framebufferPixels(mOutputWidth, mOutputHeight);

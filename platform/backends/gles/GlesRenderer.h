@@ -55,6 +55,8 @@ public:
     // they cannot be built.
     bool contextRestored();
 
+    // Returns once the GL has drawn everything handed to it.
+    void finish();
     // The output as drawn so far, RGBA, 4 bytes a pixel, top row first.
     std::vector<std::uint8_t> readPixels();
 

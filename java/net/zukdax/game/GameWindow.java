@@ -54,7 +54,7 @@ final class GameWindow extends JPanel implements YivWebView.Surface {
     private GameWindow(int width, int height) {
         frameWidth = width;
         frameHeight = height;
-        gl = "software".equals(System.getProperty("zukdax.surface")) ? null : GlSurface.create(this::repaint, this::end);
+        gl = "software".equals(System.getProperty("zukdax.surface")) ? null : GlSurface.create(this::end);
         frame = gl == null ? new BufferedImage(width, height, BufferedImage.TYPE_INT_ARGB) : null;
         pixels = gl == null ? new int[width * height] : null;
         setPreferredSize(new Dimension(width, height));

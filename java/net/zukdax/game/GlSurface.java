@@ -19,15 +19,13 @@ import net.zukdax.platform.PlatformGlue;
 final class GlSurface implements GLEventListener {
     private final GLJPanel panel;
     private final FPSAnimator animator;
-    private final Runnable afterFrame;
     private final Runnable onEnd;
     private int width;
     private int height;
     private boolean ended;
 
-    private GlSurface(GLJPanel panel, Runnable afterFrame, Runnable onEnd) {
+    private GlSurface(GLJPanel panel, Runnable onEnd) {
         this.panel = panel;
-        this.afterFrame = afterFrame;
         this.onEnd = onEnd;
         animator = new FPSAnimator(panel, 60, true);
         panel.addGLEventListener(this);
@@ -35,13 +33,13 @@ final class GlSurface implements GLEventListener {
 
     /**
      * A surface, or null, with the reason in one line on the standard error, when JOGL
-     * gives no GL ES 2 context here. {@code afterFrame} runs after each frame; {@code onEnd}
-     * runs on a thread of its own once the game has ended the application.
+     * gives no GL ES 2 context here. {@code onEnd} runs on a thread of its own once the game
+     * has ended the application. The panel's own repaint paints what lies over it.
      */
-    static GlSurface create(Runnable afterFrame, Runnable onEnd) {
+    static GlSurface create(Runnable onEnd) {
         try {
             GLCapabilities capabilities = new GLCapabilities(GLProfile.get(GLProfile.GLES2));
-            return new GlSurface(new GLJPanel(capabilities), afterFrame, onEnd);
+            return new GlSurface(new GLJPanel(capabilities), onEnd);
         } catch (GLException | LinkageError e) {
             System.err.println("zukdax: no GL ES 2 surface (" + e.getMessage() + "): frames are drawn in software");
             return null;
@@ -82,7 +80,6 @@ final class GlSurface implements GLEventListener {
             ended = true;
             new Thread(onEnd, "zukdax-end").start();
         }
-        afterFrame.run();
     }
 
     @Override public void dispose(GLAutoDrawable drawable) {}

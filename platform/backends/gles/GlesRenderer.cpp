@@ -236,10 +236,14 @@ void GlesRenderer::beginFrame() {
     takeViewport();
     mBatch.clear();
     mBatchIndices.clear();
+    // The context may be shared with others' drawing (the JVM window's panel flips its
+    // pictures with GL): every state a frame relies on is set here.
     glViewport(0, 0, mOutputWidth, mOutputHeight);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);

@@ -35,7 +35,11 @@ protected:
         mGlue = mEnv->FindClass("net/zukdax/platform/PlatformGlue");
         ASSERT_NE(mGlue, nullptr);
         callVoid("loadLibrary", "()V");
+        // The asset folders the Java side lists, then the library's root, as the activity starts.
         jstring assets = mEnv->NewStringUTF(ZUKDAX_ASSETS);
+        jclass util = mEnv->FindClass("net/zukdax/game/YIVUtil");
+        ASSERT_NE(util, nullptr);
+        mEnv->CallStaticVoidMethod(util, mEnv->GetStaticMethodID(util, "setAssetRoot", "(Ljava/lang/String;)V"), assets);
         mEnv->CallStaticVoidMethod(mGlue, method("nativeSetup", "(Ljava/lang/String;I)V"), assets, 0);
         ASSERT_FALSE(mEnv->ExceptionCheck());
     }

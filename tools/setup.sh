@@ -15,6 +15,7 @@ packages=(
   python3 python3-pil python3-png python3-fonttools python3-cairo sox lame
   clang libclang-rt-14-dev
   xvfb xauth xdotool libx11-dev
+  libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libjogl2-java
 )
 
 missing=()

@@ -39,8 +39,9 @@ void nativeInit(int width, int height) {
         return;
     }
     // The new surface may have another size: the view takes it, and the design resolution
-    // chosen at launch is fitted to it again (show-all). The software renderer keeps its
-    // textures and state across surfaces, so only the notification remains to be posted.
+    // chosen at launch is fitted to it again (show-all). The host has made its renderer's GL
+    // state again in the new context before this call (a software renderer loses nothing),
+    // so only the notification remains to be posted.
     director.getOpenGLView()->setFrameSize({static_cast<float>(width), static_cast<float>(height)});
     platform::NotificationCenter::shared().postNotification("event_come_to_foreground");
 }

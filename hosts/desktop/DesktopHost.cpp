@@ -11,7 +11,7 @@
 #include "platform/backends/sdl/SdlInput.h"
 #include "platform/backends/sdl/SdlMessageBox.h"
 #include "platform/backends/sdl/SdlPlatform.h"
-#include "platform/backends/sdl/SdlRenderer.h"
+#include "hosts/desktop/WindowDrawing.h"
 #include "platform/backends/sdl/SdlWindow.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/GLView.h"
@@ -22,7 +22,7 @@ using namespace platform;
 
 namespace {
 
-void loop(Director& director, SdlInput& input) {
+void loop(Director& director, SdlInput& input, WindowDrawing& drawing) {
     using Stopwatch = std::chrono::steady_clock;
     FramePacer pacer(Stopwatch::now());
     while (!input.quitRequested() && !director.isEnded()) {
@@ -33,7 +33,9 @@ void loop(Director& director, SdlInput& input) {
         }
         input.pollEvents();
         if (input.quitRequested()) break;
+        drawing.beforeFrame();
         director.stepFrame(static_cast<float>(pacer.step(now, director.getAnimationInterval())));
+        drawing.afterFrame();
     }
 }
 
@@ -41,30 +43,34 @@ void loop(Director& director, SdlInput& input) {
 
 int DesktopHost::main(std::span<const std::string> args, const std::string& assets, Application& application,
                       std::ostream& err) {
-    if (!args.empty()) {
-        err << kProgram << ": takes no arguments, got " << args.front() << '\n';
+    const bool renderer = args.size() == 2 && args[0] == "--renderer";
+    if (!args.empty() && !(renderer && (args[1] == "software" || args[1] == "gles"))) {
+        err << kProgram << ": takes only --renderer software|gles, got " << args.front()
+            << (args.size() > 1 ? " " + args[1] : "") << '\n';
         return 2;
     }
     if (std::optional<std::string> problem = hosts::assetFolderProblem(assets)) {
         err << kProgram << ": " << *problem << '\n';
         return 1;
     }
-    std::string error;
-    std::unique_ptr<SdlWindow> window = SdlWindow::open(kTitle, kWidth, kHeight, error);
-    if (!window) {
+    std::string notice, error;
+    std::unique_ptr<WindowDrawing> drawing =
+        WindowDrawing::open(kTitle, kWidth, kHeight, renderer && args[1] == "gles", notice, error);
+    if (!notice.empty()) err << kProgram << ": " << notice << '\n';
+    if (!drawing) {
         err << kProgram << ": no display to open a window on (" << error << "); " << kHeadlessProgram
             << " runs the game without one\n";
         return 1;
     }
-    return run(*window, assets, application, err) ? 0 : 1;
+    return run(*drawing, assets, application, err) ? 0 : 1;
 }
 
-bool DesktopHost::run(SdlWindow& window, const std::string& assets, Application& application, std::ostream& err) {
+bool DesktopHost::run(WindowDrawing& drawing, const std::string& assets, Application& application, std::ostream& err) {
     SdlAudioEngine audio;
     SdlPlatform sdl;
-    SdlMessageBox messageBox(window.id());
-    SdlRenderer renderer(window.sdlRenderer(), GLView::shared());
-    RunScope scope({.frameSize = window.size(), .renderer = &renderer, .assets = assets, .audio = &audio});
+    SdlMessageBox messageBox(drawing.window().id());
+    RunScope scope(
+        {.frameSize = drawing.window().size(), .renderer = &drawing.renderer(), .assets = assets, .audio = &audio});
 
     SdlInput input(GLView::shared());
     std::string error;
@@ -72,7 +78,7 @@ bool DesktopHost::run(SdlWindow& window, const std::string& assets, Application&
         err << kProgram << ": " << error << '\n';
         return false;
     }
-    loop(Director::shared(), input);
+    loop(Director::shared(), input, drawing);
     return true;
 }
 

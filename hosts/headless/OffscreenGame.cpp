@@ -9,11 +9,11 @@ namespace headless {
 
 using namespace platform;
 
-OffscreenGame::OffscreenGame(Size size, const std::string& assets)
-    : mTarget(SdlOffscreenTarget::create(static_cast<int>(size.width), static_cast<int>(size.height))) {
-    if (mTarget) mRenderer = std::make_unique<SdlRenderer>(mTarget->sdlRenderer(), GLView::shared());
-    mScope = std::make_unique<RunScope>(
-        RunScope::Parts{.frameSize = size, .renderer = mRenderer.get(), .assets = assets, .clock = &mClock});
+OffscreenGame::OffscreenGame(Size size, const std::string& assets, OffscreenPicture::Kind kind)
+    : mPicture(OffscreenPicture::create(kind, static_cast<int>(size.width), static_cast<int>(size.height), mNotice,
+                                        mPictureError)) {
+    mScope = std::make_unique<RunScope>(RunScope::Parts{
+        .frameSize = size, .renderer = mPicture ? &mPicture->renderer() : nullptr, .assets = assets, .clock = &mClock});
     FileUtils::shared().setPopupNotify(false);
     mApplication.isScreenOnAndUnlocked(true);
 }
@@ -24,8 +24,8 @@ OffscreenGame::~OffscreenGame() {
 }
 
 bool OffscreenGame::launch(std::string& error) {
-    if (!mRenderer) {
-        error = "cannot make the offscreen picture";
+    if (!mPicture) {
+        error = mPictureError;
         return false;
     }
     return mScope->launch(mApplication, error);
@@ -35,9 +35,10 @@ void OffscreenGame::step(bool draw) {
     Director& director = Director::shared();
     const double interval = director.getAnimationInterval();
     mClock.advanceSeconds(interval);
-    director.setRenderer(draw ? mRenderer.get() : nullptr);
+    platform::Renderer* renderer = mPicture ? &mPicture->renderer() : nullptr;
+    director.setRenderer(draw ? renderer : nullptr);
     director.stepFrame(static_cast<float>(interval));
-    director.setRenderer(mRenderer.get());
+    director.setRenderer(renderer);
 }
 
 }  // namespace headless

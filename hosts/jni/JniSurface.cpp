@@ -6,6 +6,8 @@
 
 #include "app/ActivityNatives.h"
 #include "platform/app/Application.h"
+#include "platform/backends/gles/EglContext.h"
+#include "platform/backends/gles/GlesRenderer.h"
 #include "platform/backends/sdl/SdlAudioEngine.h"
 #include "platform/backends/sdl/SdlOffscreenTarget.h"
 #include "platform/backends/sdl/SdlPlatform.h"
@@ -45,18 +47,48 @@ void JniSurface::setup(const std::string& assetRoot, int languageIndex) {
 }
 
 void JniSurface::surfaceCreated(int width, int height) {
+    Director::shared().setRenderer(nullptr);
+    const bool drawing = EglContext::anyCurrent() ? useGlesSurface(width, height) || useSoftwareSurface(width, height)
+                                                  : useSoftwareSurface(width, height);
+    if (!drawing) return;
+    if (mGles)
+        Director::shared().setRenderer(mGles.get());
+    else
+        Director::shared().setRenderer(mRenderer.get());
+    activity_natives::nativeInit(width, height);
+}
+
+bool JniSurface::useGlesSurface(int width, int height) {
+    if (mGles) {
+        // The context the renderer drew into is gone with the old surface.
+        mGles->contextLost();
+        if (!mGles->contextRestored()) mGles.reset();
+    } else {
+        mGles = GlesRenderer::create(GLView::shared(), width, height);
+    }
+    if (!mGles) {
+        Log::debug(kLogTag, "The GL surface cannot be drawn into: frames are drawn in software");
+        return false;
+    }
+    mGles->setOutputSize(width, height);
+    Log::debug(kLogTag, "Frames go to the %dx%d GL surface", width, height);
+    mRenderer.reset();
+    mTarget.reset();
+    return true;
+}
+
+bool JniSurface::useSoftwareSurface(int width, int height) {
+    mGles.reset();
     if (!mTarget || mTarget->width() != width || mTarget->height() != height) {
-        Director::shared().setRenderer(nullptr);
         mRenderer.reset();
         mTarget = SdlOffscreenTarget::create(width, height);
         if (!mTarget) {
             Log::debug(kLogTag, "No %dx%d surface can be made: nothing is drawn", width, height);
-            return;
+            return false;
         }
         mRenderer = std::make_unique<SdlRenderer>(mTarget->sdlRenderer(), GLView::shared());
     }
-    Director::shared().setRenderer(mRenderer.get());
-    activity_natives::nativeInit(width, height);
+    return true;
 }
 
 bool JniSurface::render() {
@@ -70,7 +102,7 @@ bool JniSurface::render() {
 }
 
 bool JniSurface::readPixels(JNIEnv* env, jintArray pixels) const {
-    if (!mTarget || !pixels) return false;
+    if (mGles || !mTarget || !pixels) return false;
     const jsize count = static_cast<jsize>(mTarget->width()) * mTarget->height();
     if (env->GetArrayLength(pixels) < count) return false;
     std::vector<std::uint8_t> rgba = mTarget->pixels();

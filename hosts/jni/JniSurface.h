@@ -10,6 +10,7 @@
 #include "platform/audio/AudioEngine.h"
 
 namespace platform {
+class GlesRenderer;
 class SdlAudioEngine;
 class SdlOffscreenTarget;
 class SdlPlatform;
@@ -19,9 +20,16 @@ class SdlRenderer;
 namespace jni_host {
 
 // What the Java glue drives on the GL thread: the asset root and the device language, a
-// surface of the given size that every frame is drawn into offscreen by the SDL software
-// renderer, frames stepped by the real time since the last one, touches in surface pixels,
-// Android key codes, pause and resume. One per process, made by the first glue call.
+// surface of the given size, frames stepped by the real time since the last one, touches in
+// surface pixels, Android key codes, pause and resume. One per process, made by the first
+// glue call.
+//
+// When a GL ES context is current as the surface is created (a phone's GL surface), every
+// frame is drawn into it by the GL ES renderer and none is copied to Java. Each surface
+// creation after the first comes with a new context: everything the renderer held there is
+// made again from the platform's textures. With no context current, or one the renderer
+// cannot draw with, each frame is drawn offscreen by SDL's software renderer for Java to
+// copy out.
 class JniSurface {
 public:
     static JniSurface& shared();
@@ -30,13 +38,14 @@ public:
     ~JniSurface();
 
     void setup(const std::string& assetRoot, int languageIndex);
-    // (Re)makes the offscreen picture at this size, then the application's surface step.
+    // Draws into the current GL ES context from now on, or (re)makes the offscreen picture at
+    // this size; then the application's surface step.
     void surfaceCreated(int width, int height);
     // One frame; false once the application has ended (the director's end), when the
     // Java side closes its window and the process exits.
     bool render();
-    // The last frame as ARGB into `pixels`, top row first; false when there is none or the
-    // array is too small.
+    // The last frame as ARGB into `pixels`, top row first; false when there is none (it was
+    // drawn into the GL surface) or the array is too small.
     bool readPixels(JNIEnv* env, jintArray pixels) const;
     void touch(int phase, int id, float x, float y);
     void keyDown(int keyCode);
@@ -44,11 +53,18 @@ public:
     void pause();
     void resume();
 
+    // Whether frames go to the GL ES context (no copies for Java).
+    bool drawsWithGles() const { return mGles != nullptr; }
+
 private:
+    bool useGlesSurface(int width, int height);
+    bool useSoftwareSurface(int width, int height);
+
     std::unique_ptr<platform::SdlPlatform> mSdl;
     std::unique_ptr<platform::SdlAudioEngine> mAudio;
     std::unique_ptr<platform::SdlOffscreenTarget> mTarget;
     std::unique_ptr<platform::SdlRenderer> mRenderer;
+    std::unique_ptr<platform::GlesRenderer> mGles;
     std::optional<std::chrono::steady_clock::time_point> mLastFrame;
 };
 

@@ -80,10 +80,11 @@ COVERAGE = {
     "./tools/play-jvm.sh # or, once built:": CTest(
         "^JvmLaunchTest", "opens a window until closed; the JVM suite loads the library through the same classes",
         optimised=True),
-    "java -Dzukdax.library=build/release/hosts/jni/libzukdax.so -cp build/release/java/classes "
+    "java -Dzukdax.library=build/release/hosts/jni/libzukdax.so -cp "
+    "build/release/java/classes:/usr/share/java/jogl2.jar:/usr/share/java/gluegen2-rt.jar "
     "net.zukdax.game.GameActivity assets": CTest(
-        "^JvmLaunchTest", "opens a window until closed; the JVM suite loads the library through the same classes",
-        optimised=True),
+        "^JvmWindowTest", "the JVM window test reads this command from the README and runs it as written on a "
+        "virtual display, to Escape on the menu and to the pause pop-up's exit button", optimised=True),
     "CC=clang CXX=clang++ cmake -S . -B build/clang && cmake --build build/clang": Proof(
         TEST_COMMAND, r"CC=clang CXX=clang\+\+ run_suite build/fuzz",
         "a whole build; the test command builds the same tree with clang in build/fuzz"),
@@ -108,6 +109,16 @@ COVERAGE = {
         "bench/CMakeLists.txt", r"game_bench",
         "a benchmark of minutes, timed on a quiet machine; built by the test command's optimised build",
         optimised=True),
+    "build/release/bench/gles_bench # a run's frame and the pause pop-up's, 800x480 and 1280x720": Proof(
+        "bench/CMakeLists.txt", r"gles_bench",
+        "a benchmark, timed on a quiet machine; built by the test command's optimised build", optimised=True),
+    "bench/window_cpu.sh # the desktop and JVM windows' CPU on the idle menu": CTest(
+        "^(DesktopWindowTest|JvmWindowTest)", "measures CPU for a minute; the window tests start the same "
+        "programs on a virtual display", optimised=True),
+    "tools/screenshots/compare.sh /tmp/walk-compare": CTest(
+        "TheGlesRendererDrawsTheScreensOfAWalkAsTheSoftwareOneDoes",
+        "the whole walk in every set with both renderers; the headless test compares the walk's screens of one "
+        "set with the same tolerance", optimised=True),
     # Soak
     "ZUKDAX_SOAK_MINUTES=60 build/release/tests/soak_tests": CTest(
         "^Soak\\.", "an hour of play; the suite runs the same program with its default of four minutes"),

@@ -63,7 +63,10 @@ TEST(DesktopHostTest, WithoutADisplayItSaysSoInOneLineAndPointsAtTheHeadlessHost
 TEST(DesktopHostTest, ArgumentsAreRefused) {
     std::string err;
     EXPECT_EQ(runHost({"--fullscreen"}, err), 2);
-    EXPECT_EQ(err, "zukdax: takes no arguments, got --fullscreen\n");
+    EXPECT_EQ(err, "zukdax: takes only --renderer software|gles, got --fullscreen\n");
+    err.clear();
+    EXPECT_EQ(runHost({"--renderer", "vulkan"}, err), 2);
+    EXPECT_EQ(err, "zukdax: takes only --renderer software|gles, got --renderer vulkan\n");
 }
 
 TEST(DesktopHostTest, AnAssetTreeThatIsNotThereEndsItAtStart) {
@@ -93,6 +96,24 @@ TEST(DesktopHostTest, RunsTheDemoInAWindowUntilTheWindowIsClosed) {
     std::string err;
     EXPECT_EQ(runHost({}, err), 0);
     EXPECT_EQ(err, "");
+    SDL_RemoveTimer(timer);
+    SDL_QuitSubSystem(SDL_INIT_TIMER);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), 0u) << "every subsystem the host started is stopped";
+}
+
+// SDL's dummy video driver makes no GL context: the window is drawn by SDL's renderer, and
+// one line says why.
+TEST(DesktopHostTest, AGlesWindowThatCannotBeMadeIsOneLineAndSdlsRenderer) {
+    ScopedEnv video("SDL_VIDEODRIVER", "dummy");
+    ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0) << SDL_GetError();
+    const SDL_TimerID timer = SDL_AddTimer(300, pushQuit, nullptr);
+    ASSERT_NE(timer, 0) << SDL_GetError();
+    std::string err;
+    EXPECT_EQ(runHost({"--renderer", "gles"}, err), 0);
+    EXPECT_EQ(err.rfind("zukdax: cannot draw with GL ES (", 0), 0u) << err;
+    EXPECT_NE(err.find("): drawing with SDL's renderer\n"), std::string::npos) << err;
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line";
     SDL_RemoveTimer(timer);
     SDL_QuitSubSystem(SDL_INIT_TIMER);
     EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), 0u) << "every subsystem the host started is stopped";

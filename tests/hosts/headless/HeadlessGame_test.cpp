@@ -28,8 +28,15 @@
 #include "gameplay/CZukdax.h"
 #include "gameplay/MainMenuHint.h"
 #include "hosts/headless/HeadlessHost.h"
+#include "hosts/headless/OffscreenGame.h"
+#include "hosts/headless/PictureDifference.h"
 #include "platform/backends/sdl/PngCodec.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/GLView.h"
 #include "support/TempPath.h"
+#ifdef ZUKDAX_HAS_GLES
+#include "hosts/headless/GlesPicture.h"
+#endif
 
 namespace {
 
@@ -301,5 +308,94 @@ TEST_F(HeadlessGameTest, ARecordedBotRunReplaysToTheSameReport) {
     std::remove(recording.c_str());
     std::remove(again.c_str());
 }
+
+#ifdef ZUKDAX_HAS_GLES
+
+// The GL ES renderer draws what the software one draws, within rounding. SDL modulates and
+// blends colours in 8-bit integer steps with shortcuts of its own, GL in floating point
+// rounded once, so a channel may be a few steps apart where pictures are blended or tinted;
+// the edge of a triangle that runs neither along a row nor a column of pixels (a turned
+// star, a particle) may take a pixel in one renderer and leave it in the other, since each
+// has its own rule for pixels the edge cuts; and a picture drawn smaller or larger than its
+// texels (the HUD's buttons, the trees) takes the texel under each pixel's centre in GL,
+// where SDL's scaled copy steps through the texels in fixed point and lands a row or column
+// off here and there, which at an outline is a large difference. So: no channel more than 8
+// apart, but for at most 3% of the pixels (a run's screens have about 2.2%).
+TEST_F(HeadlessGameTest, TheGlesRendererDrawsTheScreensOfAWalkAsTheSoftwareOneDoes) {
+    constexpr int kTolerance = 8;
+    constexpr double kMostPixelsOver = 0.03;
+    const std::vector<std::pair<int, std::string>> shots = {
+        {300, "menu"}, {360, "foldout"}, {400, "help"}, {440, "run"}, {800, "jump"}, {880, "pause"}};
+    const std::vector<std::string> walk = {"--tap", "301:72,412",  "--tap", "361:72,412", "--tap", "370:170,412",
+                                           "--tap", "401:82,66",   "--tap", "411:480,290", "--tap", "760:400,240",
+                                           "--tap", "790:400,240", "--tap", "820:750,48",  "--frames", "880"};
+    std::map<std::string, std::vector<std::vector<std::uint8_t>>> drawn;
+    for (const char* renderer : {"software", "gles"}) {
+        std::vector<std::string> args = walk;
+        args.insert(args.end(), {"--renderer", renderer});
+        for (const auto& [frame, name] : shots)
+            args.insert(args.end(), {"--screenshot", std::to_string(frame) + ":" + support::tempPath(name + "_" + renderer + ".png")});
+        const json report = run(args);
+        ASSERT_EQ(report["renderer"], renderer);
+        for (const auto& [frame, name] : shots) {
+            const std::string path = support::tempPath(name + "_" + renderer + ".png");
+            const std::string bytes = bytesOf(path);
+            std::remove(path.c_str());
+            int width = 0, height = 0;
+            std::vector<std::uint8_t> rgba;
+            std::string why;
+            ASSERT_TRUE(platform::png_codec::read(std::span(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()),
+                                                  width, height, rgba, why)) << path << ": " << why;
+            ASSERT_EQ(width * height, 800 * 480);
+            drawn[renderer].push_back(std::move(rgba));
+        }
+    }
+    for (std::size_t i = 0; i < shots.size(); ++i) {
+        const auto d = headless::PictureDifference::of(drawn["software"][i], drawn["gles"][i], kTolerance);
+        EXPECT_LE(d.pixelsOver, static_cast<std::size_t>(kMostPixelsOver * 800 * 480))
+            << shots[i].second << ": largest channel difference " << d.largest;
+        EXPECT_GT(headless::PictureDifference::of(drawn["gles"][i], drawn["gles"][(i + 1) % shots.size()], kTolerance).pixelsOver, 1000u)
+            << shots[i].second << " differs from the next screen";
+    }
+}
+
+// A phone loses the GL context when the app goes to the background: every texture, shader
+// and framebuffer is gone, and the renderer makes them again from the platform's textures.
+TEST_F(HeadlessGameTest, AFrameAfterTheGlContextIsLostLooksAsTheFrameBefore) {
+    newProcess();
+    headless::OffscreenGame game({800, 480}, ZUKDAX_ASSETS, headless::OffscreenPicture::Kind::Gles);
+    ASSERT_NE(game.picture(), nullptr);
+    ASSERT_EQ(game.picture()->kind(), headless::OffscreenPicture::Kind::Gles) << game.notice();
+    std::string error;
+    ASSERT_TRUE(game.launch(error)) << error;
+    auto tapAt = [&](platform::Vec2 point) {
+        const int id = 0;
+        platform::GLView::shared().handleTouchesBegin({&id, 1}, {&point, 1});
+        game.step();
+        platform::GLView::shared().handleTouchesEnd({&id, 1}, {&point, 1});
+    };
+    // The pause pop-up over a run: nothing moves from frame to frame.
+    for (int frame = 1; frame < 411; ++frame) game.step();
+    tapAt({480, 290});
+    for (int frame = 412; frame < 600; ++frame) game.step();
+    tapAt({750, 48});
+    for (int frame = 601; frame < 700; ++frame) game.step();
+    const auto& renderer = static_cast<headless::GlesPicture*>(game.picture())->glesRenderer();
+    const std::vector<std::uint8_t> before = game.picture()->pixels();
+    game.step();
+    ASSERT_EQ(game.picture()->pixels(), before) << "the paused frame stays as it is";
+    const std::size_t live = renderer.liveTextures(), uploads = renderer.textureUploads();
+    ASSERT_GT(live, 3u);
+
+    ASSERT_TRUE(game.picture()->loseContext(error)) << error;
+    EXPECT_EQ(renderer.liveTextures(), 0u) << "the lost context's textures are forgotten";
+    game.step();
+    EXPECT_EQ(game.picture()->pixels(), before);
+    EXPECT_GT(renderer.liveTextures(), 3u);
+    EXPECT_LE(renderer.liveTextures(), live);
+    EXPECT_EQ(renderer.textureUploads(), uploads + renderer.liveTextures()) << "each texture drawn was uploaded again once";
+}
+
+#endif
 
 }  // namespace

@@ -70,6 +70,7 @@ TEST(HeadlessOptionsTest, BadCommandLinesAreRefusedWithTheReason) {
              {{"--script", "/no/such/script"}, "cannot read script /no/such/script"},
              {{"--lang", "xx"}, "--lang needs one of en zh fr it de es ru, got \"xx\""},
              {{"--lang", "english"}, "--lang needs one of"},
+             {{"--renderer", "vulkan"}, "--renderer needs software or gles, got \"vulkan\""},
              {{"--autoplay=yes"}, "--autoplay takes no value"},
              {{"--replay", "/no/such/run.json"}, "cannot read the replay /no/such/run.json"},
          }) {

@@ -28,9 +28,11 @@ import javax.swing.SwingUtilities;
 import net.zukdax.platform.PlatformGlue;
 
 /**
- * The desktop activity's window: it shows each frame the library draws offscreen, draws
- * the advertisement placeholders and the help page over it, and sends mouse, keys, focus,
- * minimise and restore to the library on its GL thread, as the Android activity would.
+ * The desktop activity's window: the library draws into its GL ES surface (JOGL's panel,
+ * beneath this one), or, where there is none or the property "zukdax.surface" is
+ * "software", this panel shows each frame the library draws offscreen; it draws the
+ * advertisement placeholders and the help page over the frames, and sends mouse, keys,
+ * focus, minimise and restore to the library on its GL thread, as the Android activity would.
  */
 final class GameWindow extends JPanel implements YivWebView.Surface {
     private static final long serialVersionUID = 1L;
@@ -40,6 +42,7 @@ final class GameWindow extends JPanel implements YivWebView.Surface {
 
     private final int frameWidth;
     private final int frameHeight;
+    private final GlSurface gl;
     private final BufferedImage frame;
     private final int[] pixels;
     private final Set<Integer> keysDown = new HashSet<>();
@@ -51,17 +54,18 @@ final class GameWindow extends JPanel implements YivWebView.Surface {
     private GameWindow(int width, int height) {
         frameWidth = width;
         frameHeight = height;
-        frame = new BufferedImage(width, height, BufferedImage.TYPE_INT_ARGB);
-        pixels = new int[width * height];
+        gl = "software".equals(System.getProperty("zukdax.surface")) ? null : GlSurface.create(this::end);
+        frame = gl == null ? new BufferedImage(width, height, BufferedImage.TYPE_INT_ARGB) : null;
+        pixels = gl == null ? new int[width * height] : null;
         setPreferredSize(new Dimension(width, height));
+        setOpaque(gl == null);
         setFocusable(true);
     }
 
     static void open(int width, int height) {
         GameWindow game = new GameWindow(width, height);
         SwingUtilities.invokeLater(game::showWindow);
-        Thread gl = new Thread(game::glLoop, "zukdax-gl");
-        gl.start();
+        if (game.gl == null) new Thread(game::glLoop, "zukdax-gl").start();
     }
 
     private void showWindow() {
@@ -69,7 +73,12 @@ final class GameWindow extends JPanel implements YivWebView.Surface {
         window.setDefaultCloseOperation(JFrame.DISPOSE_ON_CLOSE);
         layers.setPreferredSize(new Dimension(frameWidth, frameHeight));
         setBounds(0, 0, frameWidth, frameHeight);
-        layers.add(this, JLayeredPane.DEFAULT_LAYER);
+        if (gl != null) {
+            gl.component().setBounds(0, 0, frameWidth, frameHeight);
+            layers.add(gl.component(), JLayeredPane.DEFAULT_LAYER);
+        }
+        // Over the GL surface: input and the placeholders.
+        layers.add(this, Integer.valueOf(JLayeredPane.DEFAULT_LAYER + 1));
         window.setContentPane(layers);
         window.setResizable(false);
         window.pack();
@@ -78,6 +87,7 @@ final class GameWindow extends JPanel implements YivWebView.Surface {
         YivWebView.setSurface(this);
         window.setVisible(true);
         requestFocusInWindow();
+        if (gl != null) gl.start();
     }
 
     private void forwardInput(JFrame window) {
@@ -106,7 +116,10 @@ final class GameWindow extends JPanel implements YivWebView.Surface {
         window.addWindowListener(new WindowAdapter() {
             @Override public void windowIconified(WindowEvent e) { PlatformGlue.queueEvent(PlatformGlue::nativeOnPause); }
             @Override public void windowDeiconified(WindowEvent e) { PlatformGlue.queueEvent(PlatformGlue::nativeOnResume); }
-            @Override public void windowClosed(WindowEvent e) { running = false; }
+            @Override public void windowClosed(WindowEvent e) {
+                running = false;
+                if (gl != null) new Thread(GameWindow.this::end, "zukdax-end").start();
+            }
         });
     }
 
@@ -172,6 +185,13 @@ final class GameWindow extends JPanel implements YivWebView.Surface {
         System.exit(0);
     }
 
+    /** The GL surface's end: its frames stop, then the window goes and the process ends. */
+    private void end() {
+        gl.stop();
+        closeWindow();
+        System.exit(0);
+    }
+
     private void closeWindow() {
         try {
             SwingUtilities.invokeAndWait(() -> {
@@ -195,8 +215,10 @@ final class GameWindow extends JPanel implements YivWebView.Surface {
     @Override protected void paintComponent(Graphics g) {
         Graphics2D g2 = (Graphics2D) g;
         g2.setRenderingHint(RenderingHints.KEY_INTERPOLATION, RenderingHints.VALUE_INTERPOLATION_BILINEAR);
-        synchronized (frame) {
-            g2.drawImage(frame, 0, 0, getWidth(), getHeight(), null);
+        if (frame != null) {
+            synchronized (frame) {
+                g2.drawImage(frame, 0, 0, getWidth(), getHeight(), null);
+            }
         }
         Rectangle banner = YivIntegratedAds.visibleBanner();
         if (banner != null) placeholder(g2, banner, YivIntegratedAds.bannerLabel());

@@ -29,11 +29,15 @@ public final class PlatformGlue {
     /** The drawing surface was created with this size, in pixels. */
     public static native void nativeInit(int width, int height);
     /**
-     * One frame: the game steps by the time since the last frame and draws offscreen. False
-     * once the game has ended the application: the activity then finishes.
+     * One frame: the game steps by the time since the last frame and draws into the GL
+     * context current at {@link #nativeInit} (or, with none, offscreen). False once the game
+     * has ended the application: the activity then finishes.
      */
     public static native boolean nativeRender();
-    /** Copies the last frame into {@code argb} (width times height, top row first). */
+    /**
+     * Copies the last frame drawn offscreen into {@code argb} (width times height, top row
+     * first); false when frames go to a GL surface.
+     */
     public static native boolean nativeReadPixels(int[] argb);
     public static native void nativeTouchesBegin(int id, float x, float y);
     public static native void nativeTouchesMove(int id, float x, float y);

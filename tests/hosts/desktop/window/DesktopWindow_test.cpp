@@ -89,40 +89,47 @@ TEST(DesktopWindowTest, TheWindowShowsTheGameTakesInputAndClosingItEndsTheProgra
     XvfbServer x;
     ASSERT_TRUE(x.ready()) << x.error();
 
-    const std::string log = support::tempPath("zukdax.log");
-    // The test command may name SDL's dummy video driver for the other suites: this one wants
-    // X. In the sanitizer build the program's exit is not checked for leaks: on a real X
-    // display the system's libraries (D-Bus, fontconfig, the unloaded GL driver) keep a few
-    // bytes to the end, and the host's own code is leak-checked by its in-process suite.
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    ChildProcess game({ZUKDAX_DESKTOP_PROGRAM},
-                      {"DISPLAY=" + x.name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-                       std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":detect_leaks=0"},
-                      log);
-    ASSERT_TRUE(game.running()) << "could not start " << ZUKDAX_DESKTOP_PROGRAM;
-    const std::optional<Window> window = x.waitForWindow(DesktopHost::kTitle, kStartSeconds);
-    ASSERT_TRUE(window) << "no window titled \"" << DesktopHost::kTitle << "\"; the program said: " << fileText(log);
+    // SDL's renderer, then the GL ES one in the window's own context.
+    for (const std::vector<std::string>& renderer : {std::vector<std::string>{}, std::vector<std::string>{"--renderer", "gles"}}) {
+        SCOPED_TRACE(renderer.empty() ? "SDL's renderer" : "GL ES");
+        const std::string log = support::tempPath("zukdax.log");
+        // The test command may name SDL's dummy video driver for the other suites: this one wants
+        // X. In the sanitizer build the program's exit is not checked for leaks: on a real X
+        // display the system's libraries (D-Bus, fontconfig, the unloaded GL driver) keep a few
+        // bytes to the end, and the host's own code is leak-checked by its in-process suite.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        std::vector<std::string> command{ZUKDAX_DESKTOP_PROGRAM};
+        command.insert(command.end(), renderer.begin(), renderer.end());
+        ChildProcess game(command,
+                          {"DISPLAY=" + x.name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                           std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":detect_leaks=0"},
+                          log);
+        ASSERT_TRUE(game.running()) << "could not start " << ZUKDAX_DESKTOP_PROGRAM;
+        const std::optional<Window> window = x.waitForWindow(DesktopHost::kTitle, kStartSeconds);
+        ASSERT_TRUE(window) << "no window titled \"" << DesktopHost::kTitle << "\"; the program said: " << fileText(log);
 
-    const XvfbServer::Picture first = firstDrawnPicture(x, *window, kStartSeconds);
-    EXPECT_EQ(first.width, DesktopHost::kWidth);
-    EXPECT_EQ(first.height, DesktopHost::kHeight);
-    EXPECT_GE(shareNotBlack(first), 0.1) << "the window stays black";
-    EXPECT_GE(colours(first), 16u) << "the window shows a flat fill, not a scene";
+        const XvfbServer::Picture first = firstDrawnPicture(x, *window, kStartSeconds);
+        EXPECT_EQ(first.width, DesktopHost::kWidth);
+        EXPECT_EQ(first.height, DesktopHost::kHeight);
+        EXPECT_GE(shareNotBlack(first), 0.1) << "the window stays black";
+        EXPECT_GE(colours(first), 16u) << "the window shows a flat fill, not a scene";
 
-    // A click in the middle and the keys a player uses; the program lives on and draws on.
-    const std::string id = std::to_string(*window);
-    EXPECT_TRUE(xdotool(x, {"mousemove", "--window", id, "400", "240", "click", "1"}));
-    EXPECT_TRUE(xdotool(x, {"key", "Down", "Up", "space"}));
-    const XvfbServer::Picture later = changedPicture(x, *window, first, kStartSeconds);
-    ASSERT_TRUE(game.running()) << "the program ended after input: " << fileText(log);
-    EXPECT_GE(shareChanged(first, later), 0.01) << "the picture did not change after input and frames";
-    EXPECT_GE(shareNotBlack(later), 0.1) << "the window went black";
+        // A click in the middle and the keys a player uses; the program lives on and draws on.
+        const std::string id = std::to_string(*window);
+        EXPECT_TRUE(xdotool(x, {"mousemove", "--window", id, "400", "240", "click", "1"}));
+        EXPECT_TRUE(xdotool(x, {"key", "Down", "Up", "space"}));
+        const XvfbServer::Picture later = changedPicture(x, *window, first, kStartSeconds);
+        ASSERT_TRUE(game.running()) << "the program ended after input: " << fileText(log);
+        EXPECT_GE(shareChanged(first, later), 0.01) << "the picture did not change after input and frames";
+        EXPECT_GE(shareNotBlack(later), 0.1) << "the window went black";
 
-    x.askToClose(*window);
-    EXPECT_EQ(game.waitFor(kCloseSeconds), 0) << "closing the window did not end the program cleanly: "
-                                               << fileText(log);
-    EXPECT_FALSE(x.exists(*window));
-    std::remove(log.c_str());
+        x.askToClose(*window);
+        EXPECT_EQ(game.waitFor(kCloseSeconds), 0) << "closing the window did not end the program cleanly: "
+                                                   << fileText(log);
+        EXPECT_FALSE(x.exists(*window));
+        EXPECT_EQ(fileText(log).find("cannot draw with GL ES"), std::string::npos) << "the renderer asked for draws";
+        std::remove(log.c_str());
+    }
 }
 
 }  // namespace

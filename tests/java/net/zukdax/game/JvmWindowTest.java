@@ -38,9 +38,9 @@ public final class JvmWindowTest {
         String command = readmeCommand(root, root.relativize(Paths.get(args[1]).toAbsolutePath()));
         Process server = startXvfb();
         try {
-            check("the README's command ends on Escape on the main menu", play(root, command, false), "exit 0, window gone");
+            check("the README's command ends on Escape on the main menu", play(root, command, false), "exit 0, window gone, GL surface");
             check("the README's command ends on the pause pop-up's exit button", play(root, command, true),
-                  "exit 0, window gone");
+                  "exit 0, window gone, GL surface");
         } finally {
             server.destroy();
         }
@@ -81,7 +81,8 @@ public final class JvmWindowTest {
             if (!game.waitFor(1, TimeUnit.SECONDS)) return "still running: the window froze";
             reader.join();
             String gone = xdotool("search", "--name", TITLE).isEmpty() ? "window gone" : "window still there";
-            return "exit " + game.exitValue() + ", " + gone;
+            String road = said.toString().contains("Frames go to the 800x480 GL surface") ? "GL surface" : "software frames";
+            return "exit " + game.exitValue() + ", " + gone + ", " + road;
         } finally {
             game.destroyForcibly();
             Folders.removeTree(data);

@@ -1,0 +1,135 @@
+#include <unistd.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/backends/gles/EglContext.h"
+#include "platform/backends/gles/FramebufferPixels.h"
+#include "platform/backends/gles/GlesOffscreenTarget.h"
+#include "support/JavaVmTest.h"
+
+namespace {
+
+using namespace platform;
+
+JavaVM* testVm() {
+    static JavaVM* vm = support::JavaVmTest::startVm(
+        {std::string("-Djava.class.path=") + ZUKDAX_JAVA_CLASSPATH, std::string("-Dzukdax.library=") + ZUKDAX_JNI_LIBRARY,
+         "-Dzukdax.dataDir=" + ::testing::TempDir() + "zukdax-gl-" + std::to_string(getpid()),
+         "-Djava.awt.headless=true"});
+    return vm;
+}
+
+// The library as the Java side of a phone drives it, on this thread as its GL thread: the
+// glue's natives called through the VM, into a GL surface the test makes (an EGL context
+// with a framebuffer of the surface's size bound).
+class JniGlSurfaceTest : public support::JavaVmTest {
+protected:
+    JniGlSurfaceTest() : JavaVmTest(testVm()) {}
+
+    void SetUp() override {
+        JavaVmTest::SetUp();
+        mGlue = mEnv->FindClass("net/zukdax/platform/PlatformGlue");
+        ASSERT_NE(mGlue, nullptr);
+        callVoid("loadLibrary", "()V");
+        // The asset folders the Java side lists, then the library's root, as the activity starts.
+        jstring assets = mEnv->NewStringUTF(ZUKDAX_ASSETS);
+        jclass util = mEnv->FindClass("net/zukdax/game/YIVUtil");
+        ASSERT_NE(util, nullptr);
+        mEnv->CallStaticVoidMethod(util, mEnv->GetStaticMethodID(util, "setAssetRoot", "(Ljava/lang/String;)V"), assets);
+        mEnv->CallStaticVoidMethod(mGlue, method("nativeSetup", "(Ljava/lang/String;I)V"), assets, 0);
+        ASSERT_FALSE(mEnv->ExceptionCheck());
+    }
+    void TearDown() override {
+        mSurface.reset();
+        mContext.reset();
+        JavaVmTest::TearDown();
+    }
+
+    jmethodID method(const char* name, const char* signature) {
+        return mEnv->GetStaticMethodID(mGlue, name, signature);
+    }
+    void callVoid(const char* name, const char* signature) {
+        mEnv->CallStaticVoidMethod(mGlue, method(name, signature));
+        ASSERT_FALSE(mEnv->ExceptionCheck()) << name;
+    }
+
+    // A new GL surface: the old one and its context are gone first, as on a phone.
+    void newSurface(int width, int height) {
+        mSurface.reset();
+        mContext.reset();
+        std::string error;
+        mContext = EglContext::create(error);
+        ASSERT_NE(mContext, nullptr) << error;
+        mSurface = GlesOffscreenTarget::create(width, height);
+        ASSERT_NE(mSurface, nullptr);
+        mSurface->bind();
+        mEnv->CallStaticVoidMethod(mGlue, method("nativeInit", "(II)V"), width, height);
+        ASSERT_FALSE(mEnv->ExceptionCheck());
+    }
+
+    // Frames at about 60 a second for this long, as the GL thread renders them.
+    void renderFor(std::chrono::milliseconds span) {
+        const auto end = std::chrono::steady_clock::now() + span;
+        do {
+            ASSERT_TRUE(mEnv->CallStaticBooleanMethod(mGlue, method("nativeRender", "()Z")));
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        } while (std::chrono::steady_clock::now() < end);
+    }
+
+    void tap(float x, float y) {
+        mEnv->CallStaticVoidMethod(mGlue, method("nativeTouchesBegin", "(IFF)V"), 0, x, y);
+        renderFor(std::chrono::milliseconds(0));
+        mEnv->CallStaticVoidMethod(mGlue, method("nativeTouchesEnd", "(IFF)V"), 0, x, y);
+    }
+
+    std::vector<std::uint8_t> surfacePixels() const { return framebufferPixels(mSurface->width(), mSurface->height()); }
+
+    jclass mGlue = nullptr;
+    std::unique_ptr<EglContext> mContext;
+    std::unique_ptr<GlesOffscreenTarget> mSurface;
+};
+
+bool black(const std::vector<std::uint8_t>& rgba, std::size_t pixel) {
+    return rgba[pixel * 4] == 0 && rgba[pixel * 4 + 1] == 0 && rgba[pixel * 4 + 2] == 0;
+}
+
+TEST_F(JniGlSurfaceTest, DrawsIntoTheGlSurfaceAndSurvivesALostContextAndANewSize) {
+    newSurface(800, 480);
+    renderFor(std::chrono::milliseconds(3500));  // the splash, the loading screen, the menu
+    jintArray copy = mEnv->NewIntArray(800 * 480);
+    EXPECT_FALSE(mEnv->CallStaticBooleanMethod(mGlue, method("nativeReadPixels", "([I)Z"), copy))
+        << "no frame is copied for Java: it is on the GL surface";
+    const std::vector<std::uint8_t> menu = surfacePixels();
+    tap(480, 290);  // play
+    renderFor(std::chrono::milliseconds(1000));
+    tap(750, 48);  // pause
+    renderFor(std::chrono::milliseconds(1000));
+    // The pause pop-up over the run stands still.
+    const std::vector<std::uint8_t> paused = surfacePixels();
+    ASSERT_NE(paused, menu);
+    std::size_t lit = 0;
+    for (std::size_t i = 0; i < 800 * 480; ++i) lit += !black(paused, i);
+    EXPECT_GT(lit, 800u * 480 * 9 / 10) << "the surface shows the game";
+
+    newSurface(800, 480);
+    renderFor(std::chrono::milliseconds(0));
+    EXPECT_EQ(surfacePixels(), paused) << "every texture was made again in the new context";
+
+    // Wider: the 800x480 design shown whole in the middle, black borders of 100 each side.
+    newSurface(1000, 480);
+    renderFor(std::chrono::milliseconds(0));
+    const std::vector<std::uint8_t> wide = surfacePixels();
+    for (std::size_t y = 0; y < 480; y += 7) {
+        EXPECT_TRUE(black(wide, y * 1000 + 99) && black(wide, y * 1000 + 900)) << "borders at row " << y;
+        EXPECT_TRUE(std::equal(paused.begin() + static_cast<std::ptrdiff_t>(y * 800 * 4),
+                               paused.begin() + static_cast<std::ptrdiff_t>((y + 1) * 800 * 4),
+                               wide.begin() + static_cast<std::ptrdiff_t>((y * 1000 + 100) * 4)))
+            << "row " << y << " is the 800x480 picture's";
+    }
+}
+
+}  // namespace

@@ -21,7 +21,7 @@ cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j4 --target zukdax-headless picturediff >/dev/null
 
 status=0
-for set in Resource480x320 Resource800x480 Resource1280x720; do
+for set in Resource480x320 Resource800x480 Resource1280x720 Resource1600x720; do
     python3 "$here/script.py" "$set" >"$out/$set.txt"
     for renderer in software gles; do
         mkdir -p "$out/${set}_$renderer"

@@ -16,9 +16,8 @@
 #include "hosts/headless/TimedRenderer.h"
 #include "platform/app/Application.h"
 #include "platform/app/RunScope.h"
-#include "platform/backends/sdl/SdlOffscreenTarget.h"
+#include "hosts/headless/OffscreenPicture.h"
 #include "platform/backends/sdl/SdlPlatform.h"
-#include "platform/backends/sdl/SdlRenderer.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/io/FileUtils.h"
@@ -149,7 +148,9 @@ int HeadlessHost::main(std::span<const std::string> args, const std::string& def
         return 0;
     }
     Report report;
-    if (!run(*options, application, report, error)) {
+    const bool ran = run(*options, application, report, error);
+    if (!report.rendererNotice.empty()) err << kProgram << ": " << report.rendererNotice << '\n';
+    if (!ran) {
         err << kProgram << ": " << error << '\n';
         return 1;
     }
@@ -167,16 +168,15 @@ bool HeadlessHost::run(const HeadlessOptions& options, Application& application,
     FakeClock clock(clockStart(options.seed));
     SdlPlatform sdl;
     const int width = static_cast<int>(options.size.width), height = static_cast<int>(options.size.height);
-    std::unique_ptr<SdlOffscreenTarget> target = SdlOffscreenTarget::create(width, height);
-    if (!target) {
-        error = "cannot make a " + std::to_string(width) + "x" + std::to_string(height) + " picture to draw in";
-        return false;
-    }
+    const auto kind = options.gles ? OffscreenPicture::Kind::Gles : OffscreenPicture::Kind::Software;
+    std::unique_ptr<OffscreenPicture> picture =
+        OffscreenPicture::create(kind, width, height, report.rendererNotice, error);
+    if (!picture) return false;
+    report.renderer = picture->kind() == OffscreenPicture::Kind::Gles ? "gles" : "software";
     std::unique_ptr<ConfigOverlay> overlay;
     if (!options.config.empty() && !(overlay = ConfigOverlay::create(options.assets, options.config, error)))
         return false;
-    SdlRenderer renderer(target->sdlRenderer(), GLView::shared());
-    TimedRenderer timed(renderer);
+    TimedRenderer timed(picture->renderer());
     RunScope scope({.frameSize = options.size,
                     .renderer = &timed,
                     .assets = overlay ? overlay->root() : options.assets,
@@ -215,7 +215,7 @@ bool HeadlessHost::run(const HeadlessOptions& options, Application& application,
         report.drawing.add(drawingMs);
         report.logic.add(std::max(0.0, ms - drawingMs));
         for (const HeadlessOptions::Screenshot& shot : options.screenshots) {
-            if (shot.frame == frame && !target->savePng(shot.path)) {
+            if (shot.frame == frame && !picture->savePng(shot.path)) {
                 error = "cannot write the screenshot " + shot.path;
                 return false;
             }

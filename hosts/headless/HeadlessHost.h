@@ -13,8 +13,8 @@ class Application;
 
 namespace headless {
 
-// The frame loop of the desktop host with no window: SDL's software renderer draws into an
-// offscreen picture the size of the window, the fake clock (starting at 1,000,000 s plus the
+// The frame loop of the desktop host with no window: SDL's software renderer (or, asked, the
+// GL ES one on an EGL context of its own) draws into an offscreen picture the size of the window, the fake clock (starting at 1,000,000 s plus the
 // seed, so that the seed also reaches what the game seeds from the time) moves on by the
 // director's frame interval before every frame, lrand48 is seeded once, and input comes
 // from the options, a replay or the bot, through the window's touch and key handlers. It

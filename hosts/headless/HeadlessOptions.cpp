@@ -38,7 +38,7 @@ constexpr Flag kFlags[] = {
     {"--log", false},    {"--help", false},  {"--frames", true}, {"--size", true},     {"--seed", true},
     {"--assets", true},  {"--tap", true},    {"--key", true},    {"--script", true},   {"--screenshot", true},
     {"--lang", true},    {"--config", true}, {"--report", true}, {"--autoplay", false}, {"--record", true},
-    {"--replay", true},  {"--never-jump", false},
+    {"--replay", true},  {"--never-jump", false}, {"--renderer", true},
 };
 
 const Flag* findFlag(std::string_view name) {
@@ -87,6 +87,9 @@ public:
             if (!mOptions.language) return fail("--lang needs one of en zh fr it de es ru, got \"" + v + "\"");
         } else if (flag == "--config") {
             mOptions.config = v;
+        } else if (flag == "--renderer") {
+            if (v != "software" && v != "gles") return fail("--renderer needs software or gles, got \"" + v + "\"");
+            mOptions.gles = v == "gles";
         } else if (flag == "--report") {
             mOptions.report = v;
         } else if (flag == "--record") {
@@ -225,6 +228,7 @@ const char* HeadlessOptions::usage() {
            "                       [--script FILE] [--log] [--demo]\n"
            "                       [--lang CODE] [--config FILE] [--report FILE]\n"
            "                       [--autoplay] [--never-jump] [--record FILE] [--replay FILE]\n"
+           "                       [--renderer software|gles]\n"
            "Runs the game (with --demo, the platform's demo scene) with no window, one fixed frame\n"
            "interval at a time, and reports\n"
            "the frame times. Frames count from 1 (default 60; window 800x480; seed 1). A tap (X,Y in\n"
@@ -238,7 +242,9 @@ const char* HeadlessOptions::usage() {
            "the runs with their distances and lives lost, frame times of logic and drawing.\n"
            "--autoplay lets a bot play from the main menu, tapping like a person; --never-jump is the\n"
            "bot that presses play and restart but never taps in a run. --record writes\n"
-           "the seed and every input with its frame; --replay FILE runs that again exactly.\n";
+           "the seed and every input with its frame; --replay FILE runs that again exactly.\n"
+           "--renderer gles draws with OpenGL ES 2 on an EGL context of its own (Mesa, no display\n"
+           "needed) and reads screenshots back from it; software, SDL's renderer, is the default.\n";
 }
 
 }  // namespace headless

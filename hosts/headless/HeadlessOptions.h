@@ -48,6 +48,7 @@ struct HeadlessOptions {
     bool autoplay = false;
     bool neverJump = false;  // the bot presses play and restart but never taps in a run
     std::string record;  // where the run's inputs go
+    bool gles = false;   // drawn by the GL ES renderer on an EGL context of its own, not in software
     // The run to play again: its seed, size, language, configuration and length replace
     // the flags', and its inputs are the only ones.
     std::optional<Replay> replay;

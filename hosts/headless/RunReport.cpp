@@ -38,6 +38,7 @@ std::string RunReport::json() const {
                         {"simulated_seconds", simulatedSeconds},
                         {"resource_set", resourceSet},
                         {"player", player},
+                        {"renderer", renderer},
                         {"screens", screens},
                         {"runs_started", runs.size()},
                         {"runs_ended", runsEnded()},

@@ -29,6 +29,10 @@ struct RunReport {
     double simulatedSeconds = 0;
     std::string resourceSet;  // the asset folder the launch chose for the window, if any
     std::string player;  // who gave the input: "bot", "never-jumps", "replay" or "input"
+    std::string renderer;  // what drew the frames: "software" or "gles"
+    // Why the renderer asked for could not draw, the run going on with another; empty when
+    // it could.
+    std::string rendererNotice;
     std::vector<std::string> screens;
     std::vector<Run> runs;
     Times frame;  // whole frame steps

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include <memory>
+
+namespace platform {
+
+// A picture of the current GL ES context to draw into: a framebuffer object whose colour
+// is a texture, so that what was drawn can be read back or drawn again as a texture. Bound
+// while it is drawn into; made again in a new context after the old one was lost.
+class GlesOffscreenTarget {
+public:
+    // nullptr, with one log line, when the size is not positive or larger than the GL's
+    // limit, or the framebuffer is incomplete.
+    static std::unique_ptr<GlesOffscreenTarget> create(int width, int height);
+    ~GlesOffscreenTarget();
+    GlesOffscreenTarget(const GlesOffscreenTarget&) = delete;
+    GlesOffscreenTarget& operator=(const GlesOffscreenTarget&) = delete;
+
+    int width() const { return mWidth; }
+    int height() const { return mHeight; }
+    GLuint texture() const { return mTexture; }
+
+    // Drawing and reading go to this picture from now on.
+    void bind() const;
+    // The context that held it is gone: makes it again, blank, in the one now current and
+    // binds it; false, with one log line, when it cannot.
+    bool contextRestored();
+
+private:
+    GlesOffscreenTarget(int width, int height) : mWidth(width), mHeight(height) {}
+    bool make();
+    void release();
+
+    int mWidth;
+    int mHeight;
+    GLuint mFramebuffer = 0;
+    GLuint mTexture = 0;
+};
+
+}  // namespace platform

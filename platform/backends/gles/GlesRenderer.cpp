@@ -1,0 +1,356 @@
+#include "platform/backends/gles/GlesRenderer.h"
+
+#include <EGL/egl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/base/Log.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/GLView.h"
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kLogTag = "GlesRenderer";
+constexpr std::size_t kMostBatchedVertices = std::numeric_limits<GLushort>::max();
+
+// Output pixels come in with the origin top left and leave as clip coordinates.
+constexpr const char* kColouredVertex = R"(
+attribute vec2 aPosition;
+attribute vec4 aColor;
+uniform vec2 uOutput;
+varying vec4 vColor;
+void main() {
+    vColor = aColor;
+    gl_Position = vec4(aPosition.x * 2.0 / uOutput.x - 1.0, 1.0 - aPosition.y * 2.0 / uOutput.y, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kColouredFragment = R"(
+precision mediump float;
+varying vec4 vColor;
+void main() { gl_FragColor = vColor; }
+)";
+
+constexpr const char* kTexturedVertex = R"(
+attribute vec2 aPosition;
+attribute vec4 aColor;
+attribute vec2 aTexCoord;
+uniform vec2 uOutput;
+varying vec4 vColor;
+varying vec2 vTexCoord;
+void main() {
+    vColor = aColor;
+    vTexCoord = aTexCoord;
+    gl_Position = vec4(aPosition.x * 2.0 / uOutput.x - 1.0, 1.0 - aPosition.y * 2.0 / uOutput.y, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kTexturedFragment = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D uTexture;
+varying vec4 vColor;
+varying vec2 vTexCoord;
+void main() { gl_FragColor = texture2D(uTexture, vTexCoord) * vColor; }
+)";
+
+// The whole pixel nearest a corner, as the software renderer places it.
+float nearestPixel(float v) { return std::floor(v + 0.5f); }
+
+bool everyPixelOpaque(const std::vector<std::uint8_t>& rgba) {
+    for (std::size_t alpha = 3; alpha < rgba.size(); alpha += 4)
+        if (rgba[alpha] != 255) return false;
+    return true;
+}
+
+}  // namespace
+
+// What a texture's backend slot holds: its GL texture, none when the upload failed (so that
+// the failure is logged once, and tried again only when the pixels change).
+struct GlesRenderer::Upload {
+    GlesRenderer* owner;
+    Texture* texture;
+    GLuint name = 0;
+    bool opaque = false;
+};
+
+std::unique_ptr<GlesRenderer> GlesRenderer::create(const GLView& view, int outputWidth, int outputHeight) {
+    if (eglGetCurrentContext() == EGL_NO_CONTEXT) {
+        Log::debug(kLogTag, "No GL ES context is current: nothing can be drawn with it");
+        return nullptr;
+    }
+    std::unique_ptr<GlesRenderer> renderer(new GlesRenderer(view, outputWidth, outputHeight));
+    if (!renderer->buildPrograms()) return nullptr;
+    return renderer;
+}
+
+GlesRenderer::GlesRenderer(const GLView& view, int outputWidth, int outputHeight)
+    : mView(view), mOutputWidth(outputWidth), mOutputHeight(outputHeight) {}
+
+GlesRenderer::~GlesRenderer() {
+    // Releasing a slot runs releaseUpload, which takes the upload out of mLive.
+    const std::vector<Upload*> live(mLive.begin(), mLive.end());
+    for (Upload* upload : live) upload->texture->releaseBackendHandle();
+    if (mBuffer && !mContextGone) glDeleteBuffers(1, &mBuffer);
+    if (mContextGone) {
+        mColoured.forget();
+        mTextured.forget();
+    }
+}
+
+bool GlesRenderer::buildPrograms() {
+    std::string error;
+    if (!mColoured.build(kColouredVertex, kColouredFragment, {"aPosition", "aColor"}, error) ||
+        !mTextured.build(kTexturedVertex, kTexturedFragment, {"aPosition", "aColor", "aTexCoord"}, error)) {
+        Log::debug(kLogTag, "Cannot draw with GL ES: %s", error.c_str());
+        return false;
+    }
+    mColouredOutput = mColoured.uniform("uOutput");
+    mTexturedOutput = mTextured.uniform("uOutput");
+    mTexturedSampler = mTextured.uniform("uTexture");
+    glGenBuffers(1, &mBuffer);
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &mMaxTextureSize);
+    return true;
+}
+
+void GlesRenderer::contextLost() {
+    mContextGone = true;
+    const std::vector<Upload*> live(mLive.begin(), mLive.end());
+    for (Upload* upload : live) upload->texture->releaseBackendHandle();
+    mColoured.forget();
+    mTextured.forget();
+    mBuffer = 0;
+    mBatch.clear();
+    mBatchIndices.clear();
+}
+
+bool GlesRenderer::contextRestored() {
+    contextLost();
+    mContextGone = false;
+    if (eglGetCurrentContext() == EGL_NO_CONTEXT) {
+        Log::debug(kLogTag, "No GL ES context is current: nothing can be drawn with it");
+        mContextGone = true;
+        return false;
+    }
+    return buildPrograms();
+}
+
+void GlesRenderer::setOutputSize(int width, int height) {
+    mOutputWidth = width;
+    mOutputHeight = height;
+}
+
+void GlesRenderer::releaseUpload(void* handle) {
+    auto* upload = static_cast<Upload*>(handle);
+    GlesRenderer* owner = upload->owner;
+    if (upload->name && upload->name == owner->mBatchTexture) owner->flush();
+    owner->mLive.erase(upload);
+    if (upload->name && !owner->mContextGone) glDeleteTextures(1, &upload->name);
+    delete upload;
+}
+
+GlesRenderer::Upload* GlesRenderer::uploadFor(Texture& texture) {
+    if (void* handle = texture.getBackendHandle(this)) return static_cast<Upload*>(handle);
+    auto* upload = new Upload{this, &texture};
+    upload->name = makeTexture(texture);
+    upload->opaque = everyPixelOpaque(texture.getPixels());
+    texture.setBackendHandle(this, upload, &releaseUpload);
+    mLive.insert(upload);
+    return upload;
+}
+
+GLuint GlesRenderer::makeTexture(const Texture& texture) {
+    const int width = texture.getWidth(), height = texture.getHeight();
+    const char* name = texture.getPath().empty() ? "made in memory" : texture.getPath().c_str();
+    if (width > mMaxTextureSize || height > mMaxTextureSize) {
+        Log::debug(kLogTag, "Cannot upload texture %s (%dx%d): larger than the GL's limit of %d", name, width,
+                   height, mMaxTextureSize);
+        return 0;
+    }
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    // Nearest texels, as the software renderer samples: a picture at its own size is exact.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    // Pictures of any size have no mipmaps and must be clamped in GL ES 2.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, texture.getPixels().data());
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
+        Log::debug(kLogTag, "Cannot upload texture %s (%dx%d): GL error 0x%04x", name, width, height, error);
+        glDeleteTextures(1, &id);
+        return 0;
+    }
+    ++mUploads;
+    return id;
+}
+
+void GlesRenderer::takeViewport() {
+    Size frame = mView.getFrameSize();
+    if (frame.width <= 0 || frame.height <= 0)
+        frame = {static_cast<float>(mOutputWidth), static_cast<float>(mOutputHeight)};
+    // Output pixels per frame pixel: more than 1 on a high-density display.
+    const float densityX = frame.width > 0 ? mOutputWidth / frame.width : 1;
+    const float densityY = frame.height > 0 ? mOutputHeight / frame.height : 1;
+    const Rect port = mView.hasDesignResolution() ? mView.getViewPortRect() : Rect(0, 0, frame.width, frame.height);
+    mScaleX = mView.getScaleX() * densityX;
+    mScaleY = mView.getScaleY() * densityY;
+    mOffsetX = port.minX() * densityX;
+    mOffsetY = static_cast<float>(mOutputHeight) - port.minY() * densityY;
+
+    const Size world = mView.hasDesignResolution() ? mView.getDesignResolutionSize() : frame;
+    mClips.assign(1, toOutput(Rect(0, 0, world.width, world.height)));
+}
+
+GlesRenderer::PixelRect GlesRenderer::toOutput(const Rect& worldRect) const {
+    const int left = static_cast<int>(std::lround(mOffsetX + worldRect.minX() * mScaleX));
+    const int right = static_cast<int>(std::lround(mOffsetX + worldRect.maxX() * mScaleX));
+    const int top = static_cast<int>(std::lround(mOffsetY - worldRect.maxY() * mScaleY));
+    const int bottom = static_cast<int>(std::lround(mOffsetY - worldRect.minY() * mScaleY));
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+void GlesRenderer::applyClip() {
+    const PixelRect& clip = mClips.back();
+    // GL counts scissor rows from the bottom.
+    glScissor(clip.x, mOutputHeight - (clip.y + clip.h), clip.w, clip.h);
+}
+
+void GlesRenderer::beginFrame() {
+    takeViewport();
+    mBatch.clear();
+    mBatchIndices.clear();
+    glViewport(0, 0, mOutputWidth, mOutputHeight);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    // Straight alpha over what is there, as SDL blends: the colour by the source's alpha,
+    // the alpha kept as coverage.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    applyClip();
+}
+
+void GlesRenderer::endFrame() {
+    flush();
+    mClips.resize(1);
+}
+
+void GlesRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+    if (indices.size() < 3 || mClips.back().w == 0 || mClips.back().h == 0 || mContextGone) return;
+    const std::span<const int> whole = indices.first(indices.size() - indices.size() % 3);
+    unsigned largest = 0;
+    for (int i : whole) largest = std::max(largest, static_cast<unsigned>(i));
+    if (largest >= vertices.size() || vertices.size() > kMostBatchedVertices) {
+        if (!mDrawFailureLogged)
+            Log::debug(kLogTag, "Cannot draw triangles: %s",
+                       largest >= vertices.size() ? "an index past the vertices" : "too many vertices in one draw");
+        mDrawFailureLogged = true;
+        return;
+    }
+    Upload* upload = texture ? uploadFor(*texture) : nullptr;
+    if (upload && !upload->name) return;
+
+    bool opaque = true;
+    for (const Vertex& v : vertices) opaque = opaque && v.color.a == 255;
+    // Opaque colour over an opaque picture (or none) is copied: the same pixels, no blending.
+    const bool blends = !(opaque && (!upload || upload->opaque));
+    const GLuint name = upload ? upload->name : 0;
+    if (name != mBatchTexture || blends != mBatchBlends || mBatch.size() + vertices.size() > kMostBatchedVertices)
+        flush();
+    mBatchTexture = name;
+    mBatchBlends = blends;
+
+    const auto base = static_cast<GLushort>(mBatch.size());
+    for (const Vertex& v : vertices)
+        mBatch.push_back({nearestPixel(mOffsetX + v.x * mScaleX), nearestPixel(mOffsetY - v.y * mScaleY), v.color.r,
+                          v.color.g, v.color.b, v.color.a, v.u, v.v});
+    for (int i : whole) mBatchIndices.push_back(static_cast<GLushort>(base + i));
+}
+
+void GlesRenderer::flush() {
+    if (mBatchIndices.empty() || mContextGone) {
+        mBatch.clear();
+        mBatchIndices.clear();
+        return;
+    }
+    const GlesProgram& program = mBatchTexture ? mTextured : mColoured;
+    glUseProgram(program.name());
+    glUniform2f(mBatchTexture ? mTexturedOutput : mColouredOutput, static_cast<float>(mOutputWidth),
+                static_cast<float>(mOutputHeight));
+    if (mBatchTexture) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, mBatchTexture);
+        glUniform1i(mTexturedSampler, 0);
+    }
+    if (mBatchBlends)
+        glEnable(GL_BLEND);
+    else
+        glDisable(GL_BLEND);
+
+    glBindBuffer(GL_ARRAY_BUFFER, mBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mBatch.size() * sizeof(GlVertex)), mBatch.data(),
+                 GL_STREAM_DRAW);
+    constexpr auto stride = static_cast<GLsizei>(sizeof(GlVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(GlVertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(GlVertex, r)));
+    if (mBatchTexture) {
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(GlVertex, u)));
+    } else {
+        glDisableVertexAttribArray(2);
+    }
+    // Indices from memory: a batch is drawn once, and GL ES 2 takes them from there.
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mBatchIndices.size()), GL_UNSIGNED_SHORT, mBatchIndices.data());
+    mBatch.clear();
+    mBatchIndices.clear();
+}
+
+void GlesRenderer::pushClip(const Rect& worldRect) {
+    flush();
+    const PixelRect wanted = toOutput(worldRect);
+    const PixelRect& below = mClips.back();
+    const int left = std::max(wanted.x, below.x), top = std::max(wanted.y, below.y);
+    const int right = std::min(wanted.x + wanted.w, below.x + below.w);
+    const int bottom = std::min(wanted.y + wanted.h, below.y + below.h);
+    mClips.push_back({left, top, std::max(0, right - left), std::max(0, bottom - top)});
+    applyClip();
+}
+
+void GlesRenderer::popClip() {
+    flush();
+    if (mClips.size() > 1) mClips.pop_back();
+    applyClip();
+}
+
+std::vector<std::uint8_t> GlesRenderer::readPixels() {
+    flush();
+    const auto rowBytes = static_cast<std::size_t>(mOutputWidth) * 4;
+    std::vector<std::uint8_t> bottomUp(rowBytes * static_cast<std::size_t>(mOutputHeight));
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, mOutputWidth, mOutputHeight, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    std::vector<std::uint8_t> rgba(bottomUp.size());
+    for (int y = 0; y < mOutputHeight; ++y)
+        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(y)), rowBytes,
+                    rgba.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(mOutputHeight - 1 - y)));
+    return rgba;
+}
+
+}  // namespace platform

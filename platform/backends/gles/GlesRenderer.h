@@ -1,0 +1,113 @@
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/backends/gles/GlesProgram.h"
+#include "platform/scene/Renderer.h"
+
+namespace platform {
+
+class GLView;
+
+// Draws the node tree's triangles with OpenGL ES 2 into the framebuffer bound in the
+// current context when a frame begins (a window's, a phone's GL surface, an offscreen
+// target), of the output size it is told. World coordinates go through the view's show-all
+// viewport as the software renderer maps them, corners on whole pixels as it puts them,
+// texels sampled nearest and colours blended by straight alpha as it does, so that both draw
+// the same picture. Triangles are batched while they share a texture, a blending and a clip;
+// each texture is uploaded once, on its first draw, into the texture's backend slot.
+//
+// Everything it holds in GL (programs, textures, the vertex buffer) can be made again from
+// what the platform keeps: after the context is lost, contextRestored() forgets the old
+// names and builds anew in the context now current.
+//
+// The view is not owned. It must go while its context is still current (or after
+// contextLost()).
+class GlesRenderer : public Renderer {
+public:
+    // nullptr, with one log line, when no context is current or its programs cannot be built.
+    static std::unique_ptr<GlesRenderer> create(const GLView& view, int outputWidth, int outputHeight);
+    ~GlesRenderer() override;
+    GlesRenderer(const GlesRenderer&) = delete;
+    GlesRenderer& operator=(const GlesRenderer&) = delete;
+
+    // The size of the framebuffer drawn into, in pixels, from the next frame on.
+    void setOutputSize(int width, int height);
+    int outputWidth() const { return mOutputWidth; }
+    int outputHeight() const { return mOutputHeight; }
+
+    // Clears the output to black and takes the view's current viewport.
+    void beginFrame() override;
+    // Draws what is still batched.
+    void endFrame() override;
+    void drawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
+    void pushClip(const Rect& worldRect) override;
+    void popClip() override;
+
+    // The context everything was made in is gone: forgets every GL name (textures are
+    // uploaded again on their next draw). Call before the context is destroyed or after.
+    void contextLost();
+    // Builds the programs again in the context now current; false, with one log line, when
+    // they cannot be built.
+    bool contextRestored();
+
+    // The output as drawn so far, RGBA, 4 bytes a pixel, top row first.
+    std::vector<std::uint8_t> readPixels();
+
+    // GL textures made so far, and the platform textures that have one now.
+    std::size_t textureUploads() const { return mUploads; }
+    std::size_t liveTextures() const { return mLive.size(); }
+    // The largest side of a texture the GL takes.
+    int maxTextureSize() const { return mMaxTextureSize; }
+
+private:
+    struct Upload;
+    struct GlVertex {
+        float x, y;
+        std::uint8_t r, g, b, a;
+        float u, v;
+    };
+    struct PixelRect {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+
+    GlesRenderer(const GLView& view, int outputWidth, int outputHeight);
+    bool buildPrograms();
+    static void releaseUpload(void* handle);
+    Upload* uploadFor(Texture& texture);
+    GLuint makeTexture(const Texture& texture);
+    void flush();
+    void takeViewport();
+    PixelRect toOutput(const Rect& worldRect) const;
+    void applyClip();
+
+    const GLView& mView;
+    int mOutputWidth;
+    int mOutputHeight;
+    int mMaxTextureSize = 0;
+    bool mContextGone = false;
+    GlesProgram mColoured;
+    GlesProgram mTextured;
+    GLint mColouredOutput = -1, mTexturedOutput = -1, mTexturedSampler = -1;
+    GLuint mBuffer = 0;
+    // Output pixel = (mOffsetX + x * mScaleX, mOffsetY - y * mScaleY), origin top left.
+    float mScaleX = 1, mScaleY = 1, mOffsetX = 0, mOffsetY = 0;
+    std::vector<PixelRect> mClips;  // the viewport first; each already intersected with the one below
+    std::unordered_set<Upload*> mLive;
+    std::size_t mUploads = 0;
+
+    // The batch being gathered: its texture (0 for colours alone), whether it blends.
+    std::vector<GlVertex> mBatch;
+    std::vector<GLushort> mBatchIndices;
+    GLuint mBatchTexture = 0;
+    bool mBatchBlends = false;
+    bool mDrawFailureLogged = false;
+};
+
+}  // namespace platform

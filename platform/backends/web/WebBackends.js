@@ -235,5 +235,8 @@ mergeInto(LibraryManager.library, {
   },
 
   zukdax_audio_unload__deps: ['$zukdaxWeb'],
-  zukdax_audio_unload: function (path) { delete zukdaxWeb.sounds[UTF8ToString(path)]; }
+  zukdax_audio_unload: function (path) { delete zukdaxWeb.sounds[UTF8ToString(path)]; },
+
+  // A page starts no programs: the C library's spawn fails as it does without the right.
+  posix_spawnp: function () { return {{{ cDefine('ENOSYS') }}}; }
 });

@@ -1,0 +1,172 @@
+#include "hosts/web/WebHost.h"
+
+#include <EGL/egl.h>
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include "YIVExtensions/YIVCommon/Bridges/AdsBackend.h"
+#include "YIVExtensions/YIVCommon/Bridges/StartupBackend.h"
+#include "YIVExtensions/YIVCommon/Bridges/UtilBackend.h"
+#include "YIVExtensions/YIVCommon/Bridges/WebViewBackend.h"
+#include "YIVExtensions/YIVCommon/ResourceSets/TargetResourceUtil.h"
+#include "YIVExtensions/YIVCommon/ResourceSets/YIVTargetResolve.h"
+#include "app/GameApplication.h"
+#include "hosts/headless/GameWatch.h"
+#include "hosts/headless/RunReport.h"
+#include "hosts/web/WebAdsBackend.h"
+#include "hosts/web/WebStartupBackend.h"
+#include "hosts/web/WebUtilBackend.h"
+#include "hosts/web/WebWebViewBackend.h"
+#include "platform/app/RunScope.h"
+#include "platform/backends/gles/GlesRenderer.h"
+#include "platform/backends/web/WebAudioEngine.h"
+#include "platform/backends/web/WebInput.h"
+#include "platform/backends/web/WebPlatform.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/GLView.h"
+
+namespace web {
+
+using namespace platform;
+
+namespace {
+
+std::unique_ptr<WebHost> gHost;
+
+// The page's side of the Java bridges, installed for the whole page.
+void installBridges() {
+    static WebStartupBackend startup;
+    static WebUtilBackend util;
+    static WebAdsBackend ads;
+    static WebWebViewBackend webView;
+    StartupBackend::install(&startup);
+    UtilBackend::install(&util);
+    AdsBackend::install(&ads);
+    WebViewBackend::install(&webView);
+}
+
+// The canvas's WebGL context made current through the browser's EGL, which the GL ES
+// renderer asks for.
+bool makeGlContext(std::string& error) {
+    EGLDisplay display = eglGetDisplay(EGL_DEFAULT_DISPLAY);
+    if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr)) {
+        error = "no WebGL in this browser";
+        return false;
+    }
+    const EGLint configWanted[] = {EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_NONE};
+    EGLConfig config = nullptr;
+    EGLint found = 0;
+    if (!eglChooseConfig(display, configWanted, &config, 1, &found) || found < 1) {
+        error = "no WebGL configuration for the canvas";
+        return false;
+    }
+    EGLSurface surface = eglCreateWindowSurface(display, config, 0, nullptr);
+    const EGLint contextWanted[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
+    EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextWanted);
+    if (surface == EGL_NO_SURFACE || context == EGL_NO_CONTEXT || !eglMakeCurrent(display, surface, surface, context)) {
+        error = "cannot make a WebGL context on the canvas";
+        return false;
+    }
+    return true;
+}
+
+Size canvasSize() {
+    int width = 0, height = 0;
+    emscripten_get_canvas_element_size(WebHost::kCanvas, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void stepHost(void*) {
+    if (gHost) gHost->frame();
+}
+
+}  // namespace
+
+struct WebHost::Parts {
+    WebPlatform browser;
+    WebAudioEngine audio;
+    std::unique_ptr<GlesRenderer> renderer;
+    std::unique_ptr<RunScope> scope;
+    std::unique_ptr<WebInput> input;
+    GameApplication application;
+    headless::RunReport report;
+    headless::GameWatch watch{report};
+    Size frameSize;
+    double lastFrame = 0;
+};
+
+WebHost::WebHost() : mParts(std::make_unique<Parts>()) {}
+
+WebHost::~WebHost() = default;
+
+WebHost* WebHost::running() { return gHost.get(); }
+
+std::string WebHost::resourceSetFor(Size canvas) {
+    installBridges();
+    std::string folder;
+    {
+        RunScope scope({.frameSize = canvas, .assets = kAssets});
+        folder = TargetResourceUtil::sharedTargetResUtil()->getSelectedResourceData()->getFolderName();
+    }
+    TargetResourceUtil::reset();
+    YIVTargetResolve::reset();
+    return folder;
+}
+
+bool WebHost::start(Size canvas, int language, std::string& error) {
+    if (gHost) {
+        error = "the game is running already";
+        return false;
+    }
+    installBridges();
+    if (!makeGlContext(error)) return false;
+    auto host = std::unique_ptr<WebHost>(new WebHost);
+    Parts& parts = *host->mParts;
+    parts.renderer = GlesRenderer::create(GLView::shared(), static_cast<int>(canvas.width), static_cast<int>(canvas.height));
+    if (!parts.renderer) {
+        error = "the WebGL context cannot draw the game";
+        return false;
+    }
+    parts.frameSize = canvas;
+    parts.scope = std::make_unique<RunScope>(
+        RunScope::Parts{.frameSize = canvas, .renderer = parts.renderer.get(), .assets = kAssets, .audio = &parts.audio});
+    parts.input = std::make_unique<WebInput>(GLView::shared(), kCanvas);
+    parts.application.setCurrentLanguage(language);
+    parts.report.player = "input";
+    parts.report.renderer = "gles";
+    if (!parts.scope->launch(parts.application, error)) return false;
+    if (ResourceData* set = TargetResourceUtil::sharedTargetResUtil()->getSelectedResourceData())
+        parts.report.resourceSet = set->getFolderName();
+    parts.lastFrame = emscripten_get_now();
+    gHost = std::move(host);
+    emscripten_set_main_loop_arg(stepHost, nullptr, 0, false);
+    return true;
+}
+
+void WebHost::frame() {
+    Parts& parts = *mParts;
+    Director& director = Director::shared();
+    if (director.isEnded()) {
+        emscripten_cancel_main_loop();
+        return;
+    }
+    const Size size = canvasSize();
+    if (size.width > 0 && size.height > 0 && (size.width != parts.frameSize.width || size.height != parts.frameSize.height)) {
+        parts.frameSize = size;
+        GLView::shared().setFrameSize(size);
+        parts.renderer->setOutputSize(static_cast<int>(size.width), static_cast<int>(size.height));
+    }
+    const double now = emscripten_get_now();
+    const double step = (now - parts.lastFrame) / 1000.0;
+    parts.lastFrame = now;
+    director.stepFrame(static_cast<float>(step));
+    const double took = emscripten_get_now() - now;
+    parts.report.frames += 1;
+    parts.report.simulatedSeconds += step;
+    parts.report.frame.add(took);
+    parts.watch.afterFrame(parts.report.frames);
+}
+
+std::string WebHost::reportJson() const { return mParts->report.json(); }
+
+}  // namespace web

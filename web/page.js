@@ -84,6 +84,11 @@
       game._free(pointer);
       return value;
     }
+    function withText(value, use) {
+      var size = game.lengthBytesUTF8(value) + 1, pointer = game._malloc(size);
+      game.stringToUTF8(value, pointer, size);
+      try { return use(pointer); } finally { game._free(pointer); }
+    }
     var FS = game.FS;
     FS.mkdir('/assets');
     await Promise.all(manifest.folders.map(async function (folder) {
@@ -119,7 +124,12 @@
       startedMs: started - begun,
       firstFrameMs: null,
       report: function () { return JSON.parse(text(game._zukdax_report())); },
-      memoryBytes: function () { return game.HEAPU8.length; }
+      memoryBytes: function () { return game.HEAPU8.length; },
+      // The game's stored integers, kept where the game keeps them (the browser's storage).
+      storeInteger: function (key, value) { withText(key, function (p) { game._zukdax_store_integer(p, value); }); },
+      storedInteger: function (key, fallback) {
+        return withText(key, function (p) { return game._zukdax_stored_integer(p, fallback); });
+      }
     };
   }
 

@@ -1,5 +1,5 @@
 // What the page calls in the program: choosing the resource set, starting, the report,
-// and the natives the Java side would call (start-up data, the help page ready, an
+// the game's stored integers (for the page's own settings and its test), and the natives the Java side would call (start-up data, the help page ready, an
 // advertisement failed or closed). Strings handed back are malloc'd; the page frees them.
 #include <emscripten/emscripten.h>
 
@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "Storage/CDataStorage.h"
 #include "app/GameApplication.h"
 #include "hosts/web/WebHost.h"
 
@@ -36,6 +37,12 @@ EMSCRIPTEN_KEEPALIVE char* zukdax_start(int width, int height, int language) {
 EMSCRIPTEN_KEEPALIVE char* zukdax_report() {
     web::WebHost* host = web::WebHost::running();
     return copied(host ? host->reportJson() : "null");
+}
+
+EMSCRIPTEN_KEEPALIVE void zukdax_store_integer(const char* key, int value) { CDataStorage::setInteger(key, value); }
+
+EMSCRIPTEN_KEEPALIVE int zukdax_stored_integer(const char* key, int defaultValue) {
+    return CDataStorage::getInteger(key, defaultValue);
 }
 
 EMSCRIPTEN_KEEPALIVE void zukdax_readVersionNumber(const char* version) {

@@ -1,0 +1,178 @@
+#!/usr/bin/env python3
+"""The game's page in headless Chromium, as a player goes through it: the page loads and
+reaches the main menu, a tap on play starts a run, a touch jumps, P pauses and the pause
+pop-up's continue goes on, the run left alone ends in the game-over pop-up, and help opens
+its page in a frame over the canvas, which scrolls under the player's wheel and which back
+removes. Each
+screen is checked in the page's report (the headless host's report) and in a screenshot
+that is not blank and is not the screen before. An integer stored through the game's storage (the
+run's distance) survives a reload. Screenshots are left in OUTDIR.
+
+    tests/web/page_test.py SITE_FOLDER OUTDIR [WIDTHxHEIGHT]
+"""
+
+import functools
+import http.server
+import io
+import json
+import pathlib
+import sys
+import tempfile
+import threading
+import time
+
+from PIL import Image, ImageChops, ImageStat
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools" / "contentmake"))
+from cdp import Browser  # noqa: E402
+from layouts import PLACES  # noqa: E402
+
+
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def serve(folder):
+    handler = functools.partial(Quiet, directory=str(folder))
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+class Player:
+    def __init__(self, browser, out):
+        self.browser = browser
+        self.out = out
+        self.previous = None
+
+    def report(self):
+        return self.browser.evaluate("window.zukdax ? zukdax.report() : null")
+
+    def wait_screen(self, name, seconds):
+        self.browser.wait_for(
+            f"window.zukdax && zukdax.report() && zukdax.report().screens.slice(-1)[0] === {json.dumps(name)}",
+            seconds, f"the {name}")
+
+    def layout(self):
+        page = self.browser.evaluate(
+            "({set: zukdax.resourceSet, w: canvas.width, h: canvas.height, css: canvas.clientWidth})")
+        width, height = (int(n) for n in page["set"].removeprefix("Resource").split("x"))
+        scale = min(page["w"] / width, page["h"] / height)
+        ratio = page["w"] / page["css"]
+        return page["set"], width, height, scale, ratio, page
+
+    def at(self, point):
+        """A design point of the set (origin bottom left) in the page's CSS pixels."""
+        _, width, height, scale, ratio, page = self.layout()
+        x = (page["w"] - width * scale) / 2 + point[0] * scale
+        y = (page["h"] - height * scale) / 2 + (height - point[1]) * scale
+        return x / ratio, y / ratio
+
+    def shot(self, name, new_screen=True):
+        picture = Image.open(io.BytesIO(self.browser.screenshot())).convert("RGB")
+        picture.save(self.out / f"{name}.png")
+        colours = picture.resize((80, 48)).getcolors(80 * 48)
+        assert colours is not None and len(colours) > 40, f"{name}: the screenshot is blank"
+        if new_screen and self.previous is not None:
+            change = ImageStat.Stat(ImageChops.difference(picture, self.previous)).mean
+            assert sum(change) / 3 > 2, f"{name}: the screenshot is the screen before"
+        self.previous = picture
+        return picture
+
+
+def play(site, out, width, height):
+    server = serve(site)
+    address = f"http://127.0.0.1:{server.server_address[1]}/index.html"
+    with tempfile.TemporaryDirectory() as profile:
+        browser = Browser(width, height, profile)
+        browser.emulate(width, height)
+        try:
+            walk(browser, Player(browser, out), address)
+        finally:
+            browser.close()
+            server.shutdown()
+
+
+def walk(browser, player, address):
+    browser.open(address)
+    player.wait_screen("main menu", 60)
+    menu = player.report()
+    name = menu["resource_set"]
+    places = PLACES[name]
+    print(f"page: {name} for a canvas of {player.layout()[5]['w']}x{player.layout()[5]['h']}; "
+          f"first frame {browser.evaluate('zukdax.firstFrameMs'):.0f} ms")
+    assert menu["screens"][:3] == ["splash", "loading", "main menu"], menu["screens"]
+    player.shot("01_menu")
+
+    browser.mouse_tap(*player.at(places["menu"]["play"]))
+    player.wait_screen("game", 10)
+    browser.wait_for("zukdax.report().runs_started >= 1", 10, "a run starting")
+    time.sleep(2.5)
+    player.shot("02_run")
+    centre = player.at((places["pause"]["panel"][0], places["pause"]["panel"][1]))
+    browser.touch_tap(*centre)
+    time.sleep(0.25)
+    player.shot("03_jump", new_screen=False)
+
+    browser.key("p", "KeyP", 80)
+    player.wait_screen("pause pop-up", 5)
+    time.sleep(0.5)
+    player.shot("04_pause")
+    browser.mouse_tap(*player.at((places["pause"]["left"], places["pause"]["rows"][0])))
+    player.wait_screen("game", 5)
+    time.sleep(0.5)
+    player.shot("05_continued")
+
+    player.wait_screen("game-over pop-up", 150)
+    time.sleep(1)
+    player.shot("06_game_over")
+    best = player.report()["highest_distance"]
+    browser.evaluate(f"zukdax.storeInteger('best', {best})")
+
+    browser.mouse_tap(*player.at(places["gameover"]["buttons"][1]))
+    player.wait_screen("main menu", 10)
+    time.sleep(1)
+    player.previous = None
+    player.shot("07_menu_again")
+    browser.mouse_tap(*player.at(places["menu"]["setting"]))
+    time.sleep(1)
+    browser.mouse_tap(*player.at(places["menu"]["help"]))
+    player.wait_screen("help pop-up", 10)
+    browser.wait_for("document.querySelector('.zukdax-help') && "
+                     "document.querySelector('.zukdax-help').contentDocument.readyState === 'complete'",
+                     10, "the help page loading in its frame")
+    time.sleep(0.5)
+    player.shot("08_help")
+    frame = browser.evaluate("(() => { const r = document.querySelector('.zukdax-help').getBoundingClientRect();"
+                             " return [r.left, r.top, r.width, r.height]; })()")
+    view = places["help"]["view"]
+    left, top = player.at((view[0] - view[2] / 2, view[1] + view[3] / 2))
+    assert abs(frame[0] - left) < 3 and abs(frame[1] - top) < 3, f"the help frame {frame} is not at {left},{top}"
+    browser.send("Input.dispatchMouseEvent", type="mouseWheel", x=frame[0] + frame[2] / 2, y=frame[1] + frame[3] / 2,
+                 deltaX=0, deltaY=200)
+    browser.wait_for("document.querySelector('.zukdax-help').contentWindow.scrollY > 0", 5,
+                     "the help page scrolling down")
+    browser.mouse_tap(*player.at(places["help"]["back"]))
+    player.wait_screen("main menu", 10)
+    assert browser.evaluate("document.querySelector('.zukdax-help') === null"), "the help frame stayed"
+
+    browser.open(address)
+    player.wait_screen("main menu", 60)
+    again = browser.evaluate("zukdax.storedInteger('best', -1)")
+    assert again == best, f"the stored {best} became {again} over a reload"
+    print(f"page: every screen reached; stored {best}; frames {player.report()['frames']}")
+
+
+def main():
+    if len(sys.argv) not in (3, 4):
+        sys.exit(__doc__.strip())
+    site, out = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+    width, height = (int(n) for n in (sys.argv[3] if len(sys.argv) == 4 else "800x480").split("x"))
+    out.mkdir(parents=True, exist_ok=True)
+    play(site, out, width, height)
+
+
+if __name__ == "__main__":
+    main()

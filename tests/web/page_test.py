@@ -27,6 +27,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools" / "contentmake"))
 from cdp import Browser  # noqa: E402
 from layouts import PLACES  # noqa: E402
+from playfield import SETS  # noqa: E402
 
 
 class Quiet(http.server.SimpleHTTPRequestHandler):
@@ -70,6 +71,14 @@ class Player:
         y = (page["h"] - height * scale) / 2 + (height - point[1]) * scale
         return x / ratio, y / ratio
 
+    def box(self, centred):
+        """A design box (centre x, centre y, width, height) as screenshot pixels."""
+        x, y, w, h = centred
+        ratio = self.layout()[4]
+        left, top = self.at((x - w / 2, y + h / 2))
+        right, bottom = self.at((x + w / 2, y - h / 2))
+        return tuple(round(v * ratio) for v in (left, top, right, bottom))
+
     def shot(self, name, new_screen=True):
         picture = Image.open(io.BytesIO(self.browser.screenshot())).convert("RGB")
         picture.save(self.out / f"{name}.png")
@@ -109,12 +118,18 @@ def walk(browser, player, address):
     browser.mouse_tap(*player.at(places["menu"]["play"]))
     player.wait_screen("game", 10)
     browser.wait_for("zukdax.report().runs_started >= 1", 10, "a run starting")
-    time.sleep(2.5)
-    player.shot("02_run")
+    # The pair takes taps once its run has begun, a few seconds in.
+    time.sleep(6)
+    standing = player.shot("02_run")
     centre = player.at((places["pause"]["panel"][0], places["pause"]["panel"][1]))
+    browser.send("Emulation.setTouchEmulationEnabled", enabled=True)
     browser.touch_tap(*centre)
-    time.sleep(0.25)
-    player.shot("03_jump", new_screen=False)
+    time.sleep(0.3)
+    jumping = player.shot("03_jump", new_screen=False)
+    box = player.box(SETS[name].dax_box)
+    moved = ImageStat.Stat(ImageChops.difference(standing.crop(box), jumping.crop(box))).mean
+    # Dax walking in place changes the box by about 30; leaving it for the sky, by about 100.
+    assert sum(moved) / 3 > 60, f"Dax did not leave the ground at {box} after a touch"
 
     browser.key("p", "KeyP", 80)
     player.wait_screen("pause pop-up", 5)

@@ -14,7 +14,7 @@ packages=(
   python3 python3-pil python3-png python3-fonttools python3-cairo sox lame
   clang libclang-rt-14-dev
   xvfb xauth xdotool libx11-dev
-  emscripten chromium
+  emscripten chromium python3-brotli
 )
 
 missing=()

@@ -108,7 +108,9 @@
     await document.fonts.load('16px "Arial"');
     if (speaks === 1) await document.fonts.load('16px "WenQuanYi Zen Hei"', '中文');
     fit();
-    var error = text(game._zukdax_start(canvas.width, canvas.height, speaks));
+    // "?autoplay" lets the headless host's bot play, as its --autoplay does.
+    var autoplay = new URLSearchParams(location.search).has('autoplay');
+    var error = text(game._zukdax_start(canvas.width, canvas.height, speaks, autoplay ? 1 : 0));
     if (error) {
       status.textContent = 'The game cannot start: ' + error;
       return;

@@ -28,9 +28,9 @@ EMSCRIPTEN_KEEPALIVE char* zukdax_resource_set(int width, int height) {
 }
 
 // Empty when the game started, else why it did not.
-EMSCRIPTEN_KEEPALIVE char* zukdax_start(int width, int height, int language) {
+EMSCRIPTEN_KEEPALIVE char* zukdax_start(int width, int height, int language, int autoplay) {
     std::string error;
-    web::WebHost::start({static_cast<float>(width), static_cast<float>(height)}, language, error);
+    web::WebHost::start({static_cast<float>(width), static_cast<float>(height)}, language, autoplay != 0, error);
     return copied(error);
 }
 

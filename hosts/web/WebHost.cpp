@@ -4,6 +4,8 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <optional>
+
 #include "YIVExtensions/YIVCommon/Bridges/AdsBackend.h"
 #include "YIVExtensions/YIVCommon/Bridges/StartupBackend.h"
 #include "YIVExtensions/YIVCommon/Bridges/UtilBackend.h"
@@ -11,6 +13,7 @@
 #include "YIVExtensions/YIVCommon/ResourceSets/TargetResourceUtil.h"
 #include "YIVExtensions/YIVCommon/ResourceSets/YIVTargetResolve.h"
 #include "app/GameApplication.h"
+#include "hosts/headless/Bot.h"
 #include "hosts/headless/GameWatch.h"
 #include "hosts/headless/RunReport.h"
 #include "hosts/web/WebAdsBackend.h"
@@ -76,6 +79,15 @@ Size canvasSize() {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
+// The bot's touches, as the headless host hands them to the view.
+void deliver(const headless::InputEvent& input) {
+    GLView& view = GLView::shared();
+    if (input.kind == headless::InputEvent::Kind::TouchDown)
+        view.handleTouchesBegin({&input.id, 1}, {&input.point, 1});
+    else if (input.kind == headless::InputEvent::Kind::TouchUp)
+        view.handleTouchesEnd({&input.id, 1}, {&input.point, 1});
+}
+
 void stepHost(void*) {
     if (gHost) gHost->frame();
 }
@@ -91,6 +103,7 @@ struct WebHost::Parts {
     GameApplication application;
     headless::RunReport report;
     headless::GameWatch watch{report};
+    std::optional<headless::Bot> bot;
     Size frameSize;
     double lastFrame = 0;
 };
@@ -113,7 +126,7 @@ std::string WebHost::resourceSetFor(Size canvas) {
     return folder;
 }
 
-bool WebHost::start(Size canvas, int language, std::string& error) {
+bool WebHost::start(Size canvas, int language, bool autoplay, std::string& error) {
     if (gHost) {
         error = "the game is running already";
         return false;
@@ -132,7 +145,8 @@ bool WebHost::start(Size canvas, int language, std::string& error) {
         RunScope::Parts{.frameSize = canvas, .renderer = parts.renderer.get(), .assets = kAssets, .audio = &parts.audio});
     parts.input = std::make_unique<WebInput>(GLView::shared(), kCanvas);
     parts.application.setCurrentLanguage(language);
-    parts.report.player = "input";
+    parts.report.player = autoplay ? "bot" : "input";
+    if (autoplay) parts.bot.emplace(true);
     parts.report.renderer = "gles";
     if (!parts.scope->launch(parts.application, error)) return false;
     if (ResourceData* set = TargetResourceUtil::sharedTargetResUtil()->getSelectedResourceData())
@@ -159,6 +173,8 @@ void WebHost::frame() {
     const double now = emscripten_get_now();
     const double step = (now - parts.lastFrame) / 1000.0;
     parts.lastFrame = now;
+    if (parts.bot)
+        for (const headless::InputEvent& input : parts.bot->inputsFor(parts.report.frames + 1)) deliver(input);
     director.stepFrame(static_cast<float>(step));
     const double took = emscripten_get_now() - now;
     parts.report.frames += 1;

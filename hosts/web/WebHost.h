@@ -29,8 +29,9 @@ public:
     static std::string resourceSetFor(platform::Size canvas);
 
     // Starts the game in the language of `language` (0 English to 6 Russian) on the
-    // canvas; false, with the reason in `error`, when there is no WebGL or it did not launch.
-    static bool start(platform::Size canvas, int language, std::string& error);
+    // canvas, played by the headless host's bot when `autoplay` (as --autoplay does); false,
+    // with the reason in `error`, when there is no WebGL or it did not launch.
+    static bool start(platform::Size canvas, int language, bool autoplay, std::string& error);
     // The running host, or nullptr before the start.
     static WebHost* running();
 

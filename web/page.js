@@ -7,7 +7,6 @@
   var begun = performance.now();
   var canvas = document.getElementById('canvas');
   var status = document.getElementById('status');
-  var fullscreen = document.getElementById('fullscreen');
   var languages = ['en', 'zh', 'fr', 'it', 'de', 'es', 'ru'];
 
   function fit() {
@@ -136,12 +135,17 @@
   }
 
   addEventListener('resize', fit);
-  if (document.fullscreenEnabled) {
-    fullscreen.hidden = false;
-    fullscreen.addEventListener('click', function () {
-      document.documentElement.requestFullscreen().then(fit, function () {});
-    });
-    document.addEventListener('fullscreenchange', function () { fullscreen.hidden = !!document.fullscreenElement; fit(); });
+  // On a phone the first touch takes the whole screen where the browser offers it, held
+  // sideways when it lets the page choose; on a desktop the browser's own full screen does.
+  if (document.fullscreenEnabled && matchMedia('(pointer: coarse)').matches) {
+    addEventListener('touchend', function () {
+      if (document.fullscreenElement) return;
+      document.documentElement.requestFullscreen({ navigationUI: 'hide' }).then(function () {
+        fit();
+        if (screen.orientation && screen.orientation.lock) return screen.orientation.lock('landscape');
+      }).catch(function () {});
+    }, true);
+    document.addEventListener('fullscreenchange', fit);
   }
   start().catch(function (error) { status.textContent = 'The game cannot start: ' + error.message; });
 })();

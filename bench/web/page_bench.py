@@ -6,7 +6,8 @@
   to the main menu, against the native headless host's wall time to its first frame and
   to the menu (the same frames, run on its fake clock as fast as it can);
 - the page's frame time (logic and drawing of the program, mean and worst) while the bot
-  plays, against the 16.67 ms of a 60 Hz frame;
+  plays, against the 16.67 ms of a 60 Hz frame, and the browser's mean time from one
+  animation frame to the next;
 - the page's memory (WebAssembly memory and the JavaScript heap) after one minute of the bot
   and after MINUTES.
 
@@ -112,7 +113,8 @@ def main():
                 frame = report["frame_time"]["frame"]
                 print(f"after {minutes:4.1f} min of the bot: {report['frames']} frames, {report['runs_ended']} runs "
                       f"ended; frame mean {frame['mean_ms']:.2f} ms worst {frame['worst_ms']:.2f} ms "
-                      f"({frame['mean_ms'] / 16.67:.2f} of 16.67 ms); memory wasm {memory['wasm'] / 2**20:.1f} MiB "
+                      f"({frame['mean_ms'] / 16.67:.2f} of 16.67 ms), one frame every "
+                      f"{1000 * report['simulated_seconds'] / report['frames']:.2f} ms of the browser's; memory wasm {memory['wasm'] / 2**20:.1f} MiB "
                       f"js heap {memory['js'] / 2**20:.1f} MiB")
             (m1, _), (m10, _) = marks[1], marks[options.minutes]
             print(f"memory after {options.minutes:g} min / after 1 min: wasm {m10['wasm'] / m1['wasm']:.2f}, "

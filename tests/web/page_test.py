@@ -8,7 +8,10 @@ screen is checked in the page's report (the headless host's report) and in a scr
 that is not blank and is not the screen before. An integer stored through the game's storage (the
 run's distance) survives a reload. Screenshots are left in OUTDIR.
 
-    tests/web/page_test.py SITE_FOLDER OUTDIR [WIDTHxHEIGHT]
+    tests/web/page_test.py SITE_FOLDER OUTDIR [WIDTHxHEIGHT[@PIXEL_RATIO]]
+
+A pixel ratio above 1 makes the viewport a phone's (CSS pixels, touch screen), as
+640x360@2 is a 1280x720 phone held sideways.
 """
 
 import functools
@@ -91,12 +94,12 @@ class Player:
         return picture
 
 
-def play(site, out, width, height):
+def play(site, out, width, height, ratio):
     server = serve(site)
     address = f"http://127.0.0.1:{server.server_address[1]}/index.html"
     with tempfile.TemporaryDirectory() as profile:
         browser = Browser(width, height, profile)
-        browser.emulate(width, height)
+        browser.emulate(width, height, ratio, phone=ratio > 1)
         try:
             walk(browser, Player(browser, out), address)
         finally:
@@ -184,9 +187,10 @@ def main():
     if len(sys.argv) not in (3, 4):
         sys.exit(__doc__.strip())
     site, out = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
-    width, height = (int(n) for n in (sys.argv[3] if len(sys.argv) == 4 else "800x480").split("x"))
+    size, _, ratio = (sys.argv[3] if len(sys.argv) == 4 else "800x480").partition("@")
+    width, height = (int(n) for n in size.split("x"))
     out.mkdir(parents=True, exist_ok=True)
-    play(site, out, width, height)
+    play(site, out, width, height, float(ratio or 1))
 
 
 if __name__ == "__main__":

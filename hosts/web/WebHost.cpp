@@ -1,6 +1,5 @@
 #include "hosts/web/WebHost.h"
 
-#include <EGL/egl.h>
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
@@ -23,6 +22,7 @@
 #include "platform/app/RunScope.h"
 #include "platform/backends/gles/GlesRenderer.h"
 #include "platform/backends/web/WebAudioEngine.h"
+#include "platform/backends/web/WebGlContext.h"
 #include "platform/backends/web/WebInput.h"
 #include "platform/backends/web/WebPlatform.h"
 #include "platform/scene/Director.h"
@@ -48,31 +48,6 @@ void installBridges() {
     WebViewBackend::install(&webView);
 }
 
-// The canvas's WebGL context made current through the browser's EGL, which the GL ES
-// renderer asks for.
-bool makeGlContext(std::string& error) {
-    EGLDisplay display = eglGetDisplay(EGL_DEFAULT_DISPLAY);
-    if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr)) {
-        error = "no WebGL in this browser";
-        return false;
-    }
-    const EGLint configWanted[] = {EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_NONE};
-    EGLConfig config = nullptr;
-    EGLint found = 0;
-    if (!eglChooseConfig(display, configWanted, &config, 1, &found) || found < 1) {
-        error = "no WebGL configuration for the canvas";
-        return false;
-    }
-    EGLSurface surface = eglCreateWindowSurface(display, config, 0, nullptr);
-    const EGLint contextWanted[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
-    EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextWanted);
-    if (surface == EGL_NO_SURFACE || context == EGL_NO_CONTEXT || !eglMakeCurrent(display, surface, surface, context)) {
-        error = "cannot make a WebGL context on the canvas";
-        return false;
-    }
-    return true;
-}
-
 Size canvasSize() {
     int width = 0, height = 0;
     emscripten_get_canvas_element_size(WebHost::kCanvas, &width, &height);
@@ -92,6 +67,17 @@ void stepHost(void*) {
     if (gHost) gHost->frame();
 }
 
+EM_BOOL onContextLost(int, const void*, void*) {
+    if (gHost) gHost->contextLost();
+    // Taken, so that the browser gives the context back when it can.
+    return EM_TRUE;
+}
+
+EM_BOOL onContextRestored(int, const void*, void*) {
+    if (gHost) gHost->contextRestored();
+    return EM_TRUE;
+}
+
 }  // namespace
 
 struct WebHost::Parts {
@@ -106,6 +92,7 @@ struct WebHost::Parts {
     std::optional<headless::Bot> bot;
     Size frameSize;
     double lastFrame = 0;
+    bool contextLost = false;
 };
 
 WebHost::WebHost() : mParts(std::make_unique<Parts>()) {}
@@ -132,7 +119,7 @@ bool WebHost::start(Size canvas, int language, bool autoplay, std::string& error
         return false;
     }
     installBridges();
-    if (!makeGlContext(error)) return false;
+    if (!WebGlContext::makeCurrent(error)) return false;
     auto host = std::unique_ptr<WebHost>(new WebHost);
     Parts& parts = *host->mParts;
     parts.renderer = GlesRenderer::create(GLView::shared(), static_cast<int>(canvas.width), static_cast<int>(canvas.height));
@@ -153,12 +140,29 @@ bool WebHost::start(Size canvas, int language, bool autoplay, std::string& error
         parts.report.resourceSet = set->getFolderName();
     parts.lastFrame = emscripten_get_now();
     gHost = std::move(host);
+    emscripten_set_webglcontextlost_callback(kCanvas, nullptr, EM_TRUE, onContextLost);
+    emscripten_set_webglcontextrestored_callback(kCanvas, nullptr, EM_TRUE, onContextRestored);
     emscripten_set_main_loop_arg(stepHost, nullptr, 0, false);
     return true;
 }
 
+void WebHost::contextLost() {
+    mParts->contextLost = true;
+    mParts->renderer->contextLost();
+}
+
+void WebHost::contextRestored() {
+    Parts& parts = *mParts;
+    WebGlContext::restored();
+    if (!parts.renderer->contextRestored()) return;
+    parts.contextLost = false;
+    // The game stood still while nothing could be drawn; it goes on from where it stood.
+    parts.lastFrame = emscripten_get_now();
+}
+
 void WebHost::frame() {
     Parts& parts = *mParts;
+    if (parts.contextLost) return;
     Director& director = Director::shared();
     if (director.isEnded()) {
         emscripten_cancel_main_loop();

@@ -16,8 +16,9 @@ namespace web {
 // between them, with the page's input, Web Audio sound and the page as the Java side
 // (web/bridges.js). The canvas's drawing buffer is the GL view's frame; when the page
 // changes its size (a rotation, a resize) the view and the renderer follow at the next
-// frame, the game shown whole in it. What it watches of the game goes into a report like
-// the headless host's.
+// frame, the game shown whole in it. When the browser takes the WebGL context away the game
+// stands still, and when it gives it back everything is drawn anew and the game goes on.
+// What it watches of the game goes into a report like the headless host's.
 class WebHost {
 public:
     static constexpr const char* kCanvas = "#canvas";
@@ -38,6 +39,8 @@ public:
     // The report so far, as the headless host writes it (JSON).
     std::string reportJson() const;
     void frame();
+    void contextLost();
+    void contextRestored();
 
     ~WebHost();
 

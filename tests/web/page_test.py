@@ -3,10 +3,10 @@
 reaches the main menu, a tap on play starts a run, a touch jumps, P pauses and the pause
 pop-up's continue goes on, the run left alone ends in the game-over pop-up, and help opens
 its page in a frame over the canvas, which scrolls under the player's wheel and which back
-removes. Each
-screen is checked in the page's report (the headless host's report) and in a screenshot
-that is not blank and is not the screen before. An integer stored through the game's storage (the
-run's distance) survives a reload. Screenshots are left in OUTDIR.
+removes; the menu is drawn again after the browser takes the WebGL context away and gives
+it back. Each screen is checked in the page's report (the headless host's report) and in a
+screenshot that is not blank and is not the screen before. An integer stored through the
+game's storage (the run's distance) survives a reload. Screenshots are left in OUTDIR.
 
     tests/web/page_test.py SITE_FOLDER OUTDIR [WIDTHxHEIGHT[@PIXEL_RATIO]]
 
@@ -175,6 +175,22 @@ def walk(browser, player, address):
     browser.mouse_tap(*player.at(places["help"]["back"]))
     player.wait_screen("main menu", 10)
     assert browser.evaluate("document.querySelector('.zukdax-help') === null"), "the help frame stayed"
+
+    # The browser takes the WebGL context away: the game stands still; given back, the menu
+    # is drawn again, every picture uploaded anew.
+    time.sleep(1)
+    menu_picture = player.shot("09_menu_after_help", new_screen=False)
+    browser.evaluate("window.loseContext = canvas.getContext('webgl').getExtension('WEBGL_lose_context');"
+                     "loseContext.loseContext()")
+    time.sleep(0.3)
+    frames = player.report()["frames"]
+    time.sleep(0.5)
+    assert player.report()["frames"] == frames, "the game went on stepping without its context"
+    browser.evaluate("loseContext.restoreContext()")
+    browser.wait_for(f"zukdax.report().frames > {frames + 10}", 10, "the game going on with its context back")
+    restored = player.shot("10_context_restored", new_screen=False)
+    drift = ImageStat.Stat(ImageChops.difference(menu_picture, restored)).mean
+    assert sum(drift) / 3 < 10, f"the menu drawn after the context came back differs from before by {drift}"
 
     browser.open(address)
     player.wait_screen("main menu", 60)

@@ -4,7 +4,7 @@ reaches the main menu, a tap on play starts a run, a touch jumps, P pauses and t
 pop-up's continue goes on, the run left alone ends in the game-over pop-up, and help opens
 its page in a frame over the canvas, which scrolls under the player's wheel and which back
 removes; the menu is drawn again after the browser takes the WebGL context away and gives
-it back. Each screen is checked in the page's report (the headless host's report) and in a
+it back, and shown whole again in a wider window. Each screen is checked in the page's report (the headless host's report) and in a
 screenshot that is not blank and is not the screen before. An integer stored through the
 game's storage (the run's distance) survives a reload. Screenshots are left in OUTDIR.
 
@@ -191,6 +191,20 @@ def walk(browser, player, address):
     restored = player.shot("10_context_restored", new_screen=False)
     drift = ImageStat.Stat(ImageChops.difference(menu_picture, restored)).mean
     assert sum(drift) / 3 < 10, f"the menu drawn after the context came back differs from before by {drift}"
+
+    # A wider window (a phone turned, a window resized): the menu is shown whole again,
+    # with borders beside it.
+    _, width, height, _, ratio, page = player.layout()
+    wide = round(page["css"] * 1.25)
+    browser.emulate(wide, round(page["h"] / ratio), ratio, phone=ratio > 1)
+    browser.wait_for(f"canvas.width === {round(wide * ratio)}", 5, "the canvas following the window")
+    time.sleep(0.5)
+    widened = player.shot("11_wider", new_screen=False)
+    border = round(widened.width * 0.1 / 2.5)
+    left = widened.crop((0, 0, border, widened.height)).getextrema()
+    middle = ImageStat.Stat(widened.crop((widened.width // 3, 0, 2 * widened.width // 3, widened.height))).mean
+    assert all(high < 8 for _, high in left), f"no border beside the menu shown whole: {left}"
+    assert sum(middle) / 3 > 40, "the menu is not drawn in the wider window"
 
     browser.open(address)
     player.wait_screen("main menu", 60)

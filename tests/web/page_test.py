@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The game's page in headless Chromium, as a player goes through it: the page loads and
 reaches the main menu, a tap on play starts a run, a touch jumps, P pauses and the pause
-pop-up's continue goes on, the run left alone ends in the game-over pop-up, and help opens
+pop-up's continue goes on, the page hidden stops the game until it is shown again, the
+window's focus lost pauses it, the run left alone ends in the game-over pop-up, and help opens
 its page in a frame over the canvas, which scrolls under the player's wheel and which back
 removes; the menu is drawn again after the browser takes the WebGL context away and gives
 it back, and shown whole again in a wider window. Each screen is checked in the page's report (the headless host's report) and in a
@@ -36,6 +37,10 @@ from playfield import SETS  # noqa: E402
 class Quiet(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass
+
+
+def difference(a, b):
+    return sum(ImageStat.Stat(ImageChops.difference(a, b)).mean) / 3
 
 
 def serve(folder):
@@ -142,6 +147,25 @@ def walk(browser, player, address):
     player.wait_screen("game", 5)
     time.sleep(0.5)
     player.shot("05_continued")
+
+    # The page hidden is the background: the game stands still until it is shown again.
+    visibility = ("for (const [name, value] of [['hidden', %s], ['visibilityState', '%s']])"
+                  " Object.defineProperty(document, name, {value, configurable: true});"
+                  "document.dispatchEvent(new Event('visibilitychange'))")
+    browser.evaluate(visibility % ("true", "hidden"))
+    time.sleep(0.3)
+    still = player.shot("05a_hidden", new_screen=False)
+    time.sleep(0.5)
+    assert difference(still, player.shot("05b_still_hidden", new_screen=False)) < 0.5, "the hidden game went on"
+    browser.evaluate(visibility % ("false", "visible"))
+    time.sleep(0.5)
+    assert difference(still, player.shot("05c_shown", new_screen=False)) > 1, "the game shown again stood still"
+    # The window losing its focus in a run is the focus change: the game pauses.
+    browser.evaluate("window.dispatchEvent(new FocusEvent('blur'))")
+    player.wait_screen("pause pop-up", 5)
+    time.sleep(0.5)
+    browser.mouse_tap(*player.at((places["pause"]["left"], places["pause"]["rows"][0])))
+    player.wait_screen("game", 5)
 
     player.wait_screen("game-over pop-up", 150)
     time.sleep(1)

@@ -16,6 +16,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth xdotool libx11-dev
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libjogl2-java
+  emscripten chromium python3-brotli
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the project needs, builds it twice (plain, and with AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs every test suite in both builds.
+# UndefinedBehaviorSanitizer) and runs every test suite in both builds, then builds the
+# web page and plays it in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -35,3 +36,6 @@ if command -v clang++ >/dev/null; then
   CC=clang CXX=clang++ run_suite build/fuzz "" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUKDAX_FUZZ=ON -DZUKDAX_TESTS=OFF \
     -DZUKDAX_BENCH=OFF
 fi
+echo "== web build (emscripten) and the page in headless Chromium"
+bash tools/build-web.sh
+/usr/bin/python3 tests/web/page_test.py build/web/site build/web/screenshots

@@ -5,7 +5,7 @@
 namespace platform {
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& parts) {
-    if (parts.empty() || std::ranges::find(parts, nullptr) != parts.end()) return nullptr;
+    if (parts.empty() || std::find(parts.begin(), parts.end(), nullptr) != parts.end()) return nullptr;
     auto* sequence = new Sequence(parts);
     return autoreleasedIfInitialised(sequence, sequence->mStarts.back() + parts.back()->getDuration());
 }

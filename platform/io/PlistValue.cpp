@@ -6,12 +6,28 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 namespace platform {
 namespace {
 const PlistValue kAbsent;
 const std::string kEmpty;
+
+// libc++ before 17 (the WebAssembly build's) reads no floating point with from_chars; its
+// C library knows only the "C" locale, so strtod reads the same numbers there. The text is
+// copied so that the number ends where the value does.
+bool readDouble(const char* first, const char* last, double& number) {
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 170000
+    const std::string text(first, last);
+    char* end = nullptr;
+    number = std::strtod(text.c_str(), &end);
+    return end != text.c_str();
+#else
+    return std::from_chars(first, last, number).ec == std::errc();
+#endif
+}
+
 }  // namespace
 
 PlistValue PlistValue::leaf(Kind kind, std::string text) {
@@ -50,7 +66,7 @@ float PlistValue::floatValue() const {
     while (first < last && std::isspace(static_cast<unsigned char>(*first))) ++first;
     if (first < last && *first == '+') ++first;
     double number = 0;
-    if (std::from_chars(first, last, number).ec != std::errc()) return 0;
+    if (!readDouble(first, last, number)) return 0;
     // Beyond the float range the value is an infinity, as a float reading would give.
     if (std::isfinite(number) && std::fabs(number) > FLT_MAX) return number > 0 ? HUGE_VALF : -HUGE_VALF;
     return static_cast<float>(number);

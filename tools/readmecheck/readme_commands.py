@@ -119,6 +119,16 @@ COVERAGE = {
         "TheGlesRendererDrawsTheScreensOfAWalkAsTheSoftwareOneDoes",
         "the whole walk in every set with both renderers; the headless test compares the walk's screens of one "
         "set with the same tolerance", optimised=True),
+    "/usr/bin/python3 bench/web/page_bench.py build/web/site build/release/hosts/headless/zukdax-headless": Proof(
+        TEST_COMMAND, r"tools/build-web.sh",
+        "a benchmark of ten minutes, run on a quiet machine; the test command builds the page it measures"),
+    # The web page
+    "./tools/play-web.sh": Proof(
+        TEST_COMMAND, r"tests/web/page_test.py",
+        "serves until stopped; the test command builds the same page and plays it in headless Chromium"),
+    "/usr/bin/python3 tests/web/page_test.py build/web/site /tmp/web-shots [800x480]": Proof(
+        TEST_COMMAND, r"/usr/bin/python3 tests/web/page_test.py build/web/site",
+        "the test command's last step, into its own folder"),
     # Soak
     "ZUKDAX_SOAK_MINUTES=60 build/release/tests/soak_tests": CTest(
         "^Soak\\.", "an hour of play; the suite runs the same program with its default of four minutes"),

@@ -80,6 +80,19 @@ protected:
         } while (std::chrono::steady_clock::now() < end);
     }
 
+    // Frames until two in a row are the same picture (a loaded machine can take longer than
+    // an animation's length to draw it through), ten seconds at most.
+    void renderUntilStill() {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        std::vector<std::uint8_t> last;
+        for (;;) {
+            renderFor(std::chrono::milliseconds(0));
+            std::vector<std::uint8_t> now = surfacePixels();
+            if (now == last || std::chrono::steady_clock::now() > end) return;
+            last = std::move(now);
+        }
+    }
+
     void tap(float x, float y) {
         mEnv->CallStaticVoidMethod(mGlue, method("nativeTouchesBegin", "(IFF)V"), 0, x, y);
         renderFor(std::chrono::milliseconds(0));
@@ -108,6 +121,7 @@ TEST_F(JniGlSurfaceTest, DrawsIntoTheGlSurfaceAndSurvivesALostContextAndANewSize
     renderFor(std::chrono::milliseconds(1000));
     tap(750, 48);  // pause
     renderFor(std::chrono::milliseconds(1000));
+    renderUntilStill();
     // The pause pop-up over the run stands still.
     const std::vector<std::uint8_t> paused = surfacePixels();
     ASSERT_NE(paused, menu);

@@ -53,7 +53,7 @@ bool GlesOffscreenTarget::make() {
 void GlesOffscreenTarget::bind() const { glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer); }
 
 bool GlesOffscreenTarget::contextRestored() {
-    mFramebuffer = mTexture = 0;
+    forget();
     return make();
 }
 

@@ -25,6 +25,8 @@ public:
     // The context that held it is gone: makes it again, blank, in the one now current and
     // binds it; false, with one log line, when it cannot.
     bool contextRestored();
+    // The context that held it is gone: forgets its names, so that going deletes nothing.
+    void forget() { mFramebuffer = mTexture = 0; }
 
 private:
     GlesOffscreenTarget(int width, int height) : mWidth(width), mHeight(height) {}

@@ -134,6 +134,7 @@ void GlesRenderer::contextLost() {
     mBuffer = 0;
     mBatch.clear();
     mBatchIndices.clear();
+    forgetPicture();
 }
 
 bool GlesRenderer::contextRestored() {
@@ -254,11 +255,20 @@ void GlesRenderer::beginFrame() {
 }
 
 void GlesRenderer::endFrame() {
+    // A frame with no still part ends the last one's: its picture and textures go.
+    if (mRecording)
+        drawStill();
+    else
+        dropStill();
     flush();
     mClips.resize(1);
 }
 
 void GlesRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+    if (mRecording) {
+        mStill.addTriangles(texture, vertices, indices);
+        return;
+    }
     if (indices.size() < 3 || mClips.back().w == 0 || mClips.back().h == 0 || mContextGone) return;
     const std::span<const int> whole = indices.first(indices.size() - indices.size() % 3);
     unsigned largest = 0;
@@ -333,6 +343,10 @@ void GlesRenderer::flush() {
 }
 
 void GlesRenderer::pushClip(const Rect& worldRect) {
+    if (mRecording) {
+        mStill.addPushClip(worldRect);
+        return;
+    }
     flush();
     const PixelRect wanted = toOutput(worldRect);
     const PixelRect& below = mClips.back();
@@ -344,6 +358,10 @@ void GlesRenderer::pushClip(const Rect& worldRect) {
 }
 
 void GlesRenderer::popClip() {
+    if (mRecording) {
+        mStill.addPopClip();
+        return;
+    }
     flush();
     if (mClips.size() > 1) mClips.pop_back();
     applyClip();

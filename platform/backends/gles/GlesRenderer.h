@@ -6,7 +6,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/backends/gles/GlesOffscreenTarget.h"
 #include "platform/backends/gles/GlesProgram.h"
+#include "platform/render/DrawingRecord.h"
 #include "platform/scene/Renderer.h"
 
 namespace platform {
@@ -20,6 +22,12 @@ class GLView;
 // texels sampled nearest and colours blended by straight alpha as it does, so that both draw
 // the same picture. Triangles are batched while they share a texture, a blending and a clip;
 // each texture is uploaded once, on its first draw, into the texture's backend slot.
+//
+// A frame drawn as likely still is kept back until its end and compared with the last
+// frame's. The longest start of it that draws the same as the last frame's is drawn into a
+// picture of the output (a framebuffer object's texture); from then on, while the frames
+// start the same under the same view, the picture is copied in place of that start and only
+// the rest is drawn. The picture goes with a lost context and is made again at a new size.
 //
 // Everything it holds in GL (programs, textures, the vertex buffer) can be made again from
 // what the platform keeps: after the context is lost, contextRestored() forgets the old
@@ -47,6 +55,7 @@ public:
     void drawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
     void pushClip(const Rect& worldRect) override;
     void popClip() override;
+    void beginStill() override;
 
     // The context everything was made in is gone: forgets every GL name (textures are
     // uploaded again on their next draw). Call before the context is destroyed or after.
@@ -65,6 +74,9 @@ public:
     std::size_t liveTextures() const { return mLive.size(); }
     // The largest side of a texture the GL takes.
     int maxTextureSize() const { return mMaxTextureSize; }
+    // Pictures drawn of a still frame's start so far, and frames started from one.
+    std::size_t picturesKept() const { return mPicturesKept; }
+    std::size_t picturesShown() const { return mPicturesShown; }
 
 private:
     struct Upload;
@@ -75,6 +87,14 @@ private:
     };
     struct PixelRect {
         int x = 0, y = 0, w = 0, h = 0;
+        friend bool operator==(const PixelRect&, const PixelRect&) = default;
+    };
+    // Where world coordinates land on the output, and the output's size.
+    struct OutputView {
+        float scaleX = 1, scaleY = 1, offsetX = 0, offsetY = 0;
+        int width = 0, height = 0;
+        PixelRect clip;  // the one in force
+        friend bool operator==(const OutputView&, const OutputView&) = default;
     };
 
     GlesRenderer(const GLView& view, int outputWidth, int outputHeight);
@@ -86,6 +106,12 @@ private:
     void takeViewport();
     PixelRect toOutput(const Rect& worldRect) const;
     void applyClip();
+    OutputView outputView() const;
+    void drawStill();
+    bool keepPicture(std::size_t steps);
+    void showPicture();
+    void dropStill();
+    void forgetPicture();
 
     const GLView& mView;
     int mOutputWidth;
@@ -108,6 +134,17 @@ private:
     unsigned mBatchTexture = 0;
     bool mBatchBlends = false;
     bool mDrawFailureLogged = false;
+
+    bool mRecording = false;           // from beginStill() to the frame's end
+    DrawingRecord mStill, mLastStill;  // this frame's still part, and the last frame's
+    OutputView mStillView, mLastStillView;
+    std::unique_ptr<GlesOffscreenTarget> mPicture;
+    bool mNoPicture = false;  // the context cannot make one
+    // The picture holds the first mPictureSteps steps of mPictureRecord, drawn at mPictureView.
+    DrawingRecord mPictureRecord;
+    std::size_t mPictureSteps = 0;
+    OutputView mPictureView;
+    std::size_t mPicturesKept = 0, mPicturesShown = 0;
 };
 
 }  // namespace platform

@@ -1,5 +1,8 @@
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -22,6 +25,41 @@ JavaVM* testVm() {
          "-Djava.awt.headless=true"});
     return vm;
 }
+
+// A desktop OpenGL context current with no surface, on Mesa's surfaceless display: a GL
+// context, but one whose compiler takes no GL ES shaders (their precision statements are not
+// desktop GLSL 1.10). Not made, `current` stays false.
+class DesktopGlContext {
+public:
+    DesktopGlContext() {
+        auto getPlatformDisplay =
+            reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+        if (!getPlatformDisplay) return;
+        mDisplay = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+        const EGLint wanted[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT, EGL_SURFACE_TYPE, 0, EGL_NONE};
+        EGLConfig config = nullptr;
+        EGLint found = 0;
+        if (mDisplay == EGL_NO_DISPLAY || !eglInitialize(mDisplay, nullptr, nullptr) || !eglBindAPI(EGL_OPENGL_API) ||
+            !eglChooseConfig(mDisplay, wanted, &config, 1, &found) || found == 0)
+            return;
+        mContext = eglCreateContext(mDisplay, config, EGL_NO_CONTEXT, nullptr);
+        current = mContext != EGL_NO_CONTEXT && eglMakeCurrent(mDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, mContext);
+    }
+    ~DesktopGlContext() {
+        if (mContext == EGL_NO_CONTEXT) return;
+        eglMakeCurrent(mDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        eglDestroyContext(mDisplay, mContext);
+        eglBindAPI(EGL_OPENGL_ES_API);
+    }
+    DesktopGlContext(const DesktopGlContext&) = delete;
+    DesktopGlContext& operator=(const DesktopGlContext&) = delete;
+
+    bool current = false;
+
+private:
+    EGLDisplay mDisplay = EGL_NO_DISPLAY;
+    EGLContext mContext = EGL_NO_CONTEXT;
+};
 
 // The library as the Java side of a phone drives it, on this thread as its GL thread: the
 // glue's natives called through the VM, into a GL surface the test makes (an EGL context
@@ -144,6 +182,33 @@ TEST_F(JniGlSurfaceTest, DrawsIntoTheGlSurfaceAndSurvivesALostContextAndANewSize
                                wide.begin() + static_cast<std::ptrdiff_t>((y * 1000 + 100) * 4)))
             << "row " << y << " is the 800x480 picture's";
     }
+}
+
+// A GL context whose shaders cannot be built: the reason and the fallback, one line each, and
+// frames drawn in software for Java to copy.
+TEST_F(JniGlSurfaceTest, AContextWhoseShadersCannotBeBuiltIsOneLineAndSoftwareFrames) {
+    const DesktopGlContext desktop;
+    ASSERT_TRUE(desktop.current) << "no desktop GL context on this EGL";
+    ::testing::internal::CaptureStderr();
+    mEnv->CallStaticVoidMethod(mGlue, method("nativeInit", "(II)V"), 800, 480);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    ASSERT_FALSE(mEnv->ExceptionCheck());
+    auto count = [&](const std::string& line) {
+        std::size_t n = 0;
+        for (std::size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("D/GlesRenderer: Cannot draw with GL ES: "), 1u) << log;
+    EXPECT_EQ(count("D/JniSurface: The GL surface cannot be drawn into: frames are drawn in software\n"), 1u) << log;
+    EXPECT_EQ(count("GL surface"), 1u) << "no frames said to go to the GL surface: " << log;
+
+    renderFor(std::chrono::milliseconds(500));  // the splash
+    jintArray frame = mEnv->NewIntArray(800 * 480);
+    ASSERT_TRUE(mEnv->CallStaticBooleanMethod(mGlue, method("nativeReadPixels", "([I)Z"), frame));
+    std::vector<jint> argb(800 * 480);
+    mEnv->GetIntArrayRegion(frame, 0, 800 * 480, argb.data());
+    const auto lit = std::count_if(argb.begin(), argb.end(), [](jint pixel) { return (pixel & 0xffffff) != 0; });
+    EXPECT_GT(lit, 800 * 480 / 2) << "the software frame shows the game";
 }
 
 }  // namespace

@@ -151,6 +151,95 @@ TEST_F(GlesRendererTest, ATextureLargerThanTheLimitIsLoggedOnceAndSkipped) {
     EXPECT_EQ(at(rgba, 50, 10), (Color4B{0, 0, 255, 255}));
 }
 
+// Still frames, each against the same frame drawn straight by another GL ES renderer on the
+// same context: the pictures byte for byte, and how many pictures were kept and shown.
+TEST_F(GlesRendererTest, AStillFrameStartsFromAPictureOfWhatItDrewTheSameAsTheLastFrame) {
+    std::unique_ptr<GlesRenderer> direct = GlesRenderer::create(GLView::shared(), kWidth, kHeight);
+    std::unique_ptr<GlesOffscreenTarget> straight = GlesOffscreenTarget::create(kWidth, kHeight);
+    ASSERT_NE(direct, nullptr);
+    ASSERT_NE(straight, nullptr);
+    // 2 x 2 texels of their own colours and opacities, redrawn with others on request.
+    auto texels = [](std::uint8_t shift) {
+        return std::vector<std::uint8_t>{200, shift, 40, 255, 30, 180, shift, 128, shift, 90, 220, 64, 250, 250, 0, 200};
+    };
+    RefPtr<Texture> texture = Texture::create(2, 2, texels(0));
+    struct Scene {
+        float x = 8;
+        bool clipped = false;
+        std::uint8_t shift = 0;
+        std::uint8_t topAlpha = 100;
+    };
+    // A stripe, the texture stretched (maybe clipped), and half-transparent white over them.
+    auto draw = [&](GlesRenderer& renderer, GlesOffscreenTarget& target, const Scene& scene, bool still) {
+        target.bind();
+        renderer.beginFrame();
+        if (still) renderer.beginStill();
+        quad(renderer, Rect(0, 10, 64, 6), {40, 60, 220, 255});
+        if (scene.clipped) renderer.pushClip(Rect(0, 0, 20, 48));
+        quad(renderer, Rect(scene.x, 4, 30, 36), {255, 255, 255, 255}, texture.get());
+        if (scene.clipped) renderer.popClip();
+        quad(renderer, Rect(4, 20, 50, 20), {255, 255, 255, scene.topAlpha});
+        renderer.endFrame();
+        return renderer.readPixels();
+    };
+    auto resize = [&](int width, int height) {
+        mTarget = GlesOffscreenTarget::create(width, height);
+        straight = GlesOffscreenTarget::create(width, height);
+        ASSERT_TRUE(mTarget && straight);
+        mRenderer->setOutputSize(width, height);
+        direct->setOutputSize(width, height);
+    };
+    auto loseContext = [&] {
+        mContext.reset();
+        mRenderer->contextLost();
+        direct->contextLost();
+        std::string error;
+        mContext = EglContext::create(error);
+        ASSERT_NE(mContext, nullptr) << error;
+        ASSERT_TRUE(mTarget->contextRestored() && straight->contextRestored());
+        ASSERT_TRUE(mRenderer->contextRestored() && direct->contextRestored());
+    };
+    struct Step {
+        const char* name;
+        Scene scene;
+        bool still;
+        std::size_t kept, shown;  // so far
+        std::function<void()> before = nullptr;
+    };
+    const Scene moved{.x = 9, .topAlpha = 200}, clipped{.x = 9, .clipped = true, .topAlpha = 200};
+    const Scene repainted{.x = 9, .clipped = true, .shift = 99, .topAlpha = 200};
+    const Step steps[] = {
+        {"first", {}, true, 0, 0},
+        {"the same again: kept whole", {}, true, 1, 1},
+        {"and again: shown", {}, true, 1, 2},
+        {"the top changes: the rest kept", {.topAlpha = 150}, true, 2, 3},
+        {"the top changes again: the rest shown", {.topAlpha = 200}, true, 2, 4},
+        {"moved: the stripe kept", moved, true, 3, 5},
+        {"moved, the same again: kept whole", moved, true, 4, 6},
+        {"clipped: the stripe kept", clipped, true, 5, 7},
+        {"clipped, the same again", clipped, true, 6, 8},
+        {"new texels under the clip: the stripe kept", repainted, true, 7, 9},
+        {"new texels, the same again", repainted, true, 8, 10},
+        {"a frame not said to be still", repainted, false, 8, 10},
+        {"still again: drawn", repainted, true, 8, 10},
+        {"and kept again", repainted, true, 9, 11},
+        {"another size: drawn", repainted, true, 9, 11, [&] { resize(80, 60); }},
+        {"another size, the same again: kept", repainted, true, 10, 12},
+        {"and shown", repainted, true, 10, 13},
+        {"a lost context: kept anew", repainted, true, 11, 14, loseContext},
+        {"and shown", repainted, true, 11, 15},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.before) step.before();
+        if (texture->getPixels() != texels(step.scene.shift)) texture->setPixels(2, 2, texels(step.scene.shift));
+        const std::vector<std::uint8_t> drawn = draw(*mRenderer, *mTarget, step.scene, step.still);
+        EXPECT_TRUE(drawn == draw(*direct, *straight, step.scene, false)) << "not the picture drawn straight";
+        EXPECT_EQ(mRenderer->picturesKept(), step.kept);
+        EXPECT_EQ(mRenderer->picturesShown(), step.shown);
+    }
+}
+
 // A phone's context lost and made again: the renderer's programs and textures, and the
 // framebuffer, are made anew and draw as before.
 TEST_F(GlesRendererTest, ANewContextAfterALostOneDrawsTheSamePicture) {

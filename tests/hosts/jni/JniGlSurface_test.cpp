@@ -118,6 +118,26 @@ protected:
         } while (std::chrono::steady_clock::now() < end);
     }
 
+    // Frames until `done` holds, thirty seconds at most (a loaded machine loads slowly);
+    // whether it came to hold.
+    template <class Condition>
+    bool renderUntil(Condition done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < end) {
+            renderFor(std::chrono::milliseconds(0));
+            if (done()) return true;
+        }
+        return false;
+    }
+
+    // Whether the 800x480 menu's play button is drawn: green left of its white arrow, at
+    // (445, 290) from the window's top left.
+    bool playButtonShown() const {
+        const std::vector<std::uint8_t> rgba = surfacePixels();
+        const std::size_t at = (std::size_t(290) * 800 + 445) * 4;
+        return rgba[at] < 100 && rgba[at + 1] > 170 && rgba[at + 2] < 120;
+    }
+
     // Frames until two in a row are the same picture (a loaded machine can take longer than
     // an animation's length to draw it through), ten seconds at most.
     void renderUntilStill() {
@@ -150,12 +170,18 @@ bool black(const std::vector<std::uint8_t>& rgba, std::size_t pixel) {
 
 TEST_F(JniGlSurfaceTest, DrawsIntoTheGlSurfaceAndSurvivesALostContextAndANewSize) {
     newSurface(800, 480);
-    renderFor(std::chrono::milliseconds(3500));  // the splash, the loading screen, the menu
+    // The splash, the loading screen, then the menu, whose play button is green at its left.
+    ASSERT_TRUE(renderUntil([&] { return playButtonShown(); })) << "the menu came";
     jintArray copy = mEnv->NewIntArray(800 * 480);
     EXPECT_FALSE(mEnv->CallStaticBooleanMethod(mGlue, method("nativeReadPixels", "([I)Z"), copy))
         << "no frame is copied for Java: it is on the GL surface";
     const std::vector<std::uint8_t> menu = surfacePixels();
-    tap(480, 290);  // play
+    // Play, again until it takes: the menu may come before its buttons take touches.
+    ASSERT_TRUE(renderUntil([&] {
+        if (!playButtonShown()) return true;
+        tap(480, 290);
+        return false;
+    })) << "the run began";
     renderFor(std::chrono::milliseconds(1000));
     tap(750, 48);  // pause
     renderFor(std::chrono::milliseconds(1000));

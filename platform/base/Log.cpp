@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -14,8 +15,13 @@ public:
     }
 };
 
-StderrSink gDefaultSink;
-LogSink* gSink = &gDefaultSink;
+// Never destroyed, so that what is torn down at exit (the screen flow's scenes) may still log.
+LogSink& defaultSink() {
+    static StderrSink* sink = new StderrSink;
+    return *sink;
+}
+
+LogSink* gSink = nullptr;  // null: the default sink
 
 }  // namespace
 
@@ -32,12 +38,10 @@ void Log::debug(const char* tag, const char* format, ...) {
     write(tag ? tag : "", text.data());
 }
 
-void Log::write(const std::string& tag, const std::string& text) { gSink->write(tag, text); }
+void Log::write(const std::string& tag, const std::string& text) { (gSink ? *gSink : defaultSink()).write(tag, text); }
 
 LogSink* Log::setSink(LogSink* sink) {
-    LogSink* previous = gSink == &gDefaultSink ? nullptr : gSink;
-    gSink = sink ? sink : &gDefaultSink;
-    return previous;
+    return std::exchange(gSink, sink);
 }
 
 }  // namespace platform

@@ -256,8 +256,8 @@ void GlesRenderer::beginFrame() {
 
 void GlesRenderer::endFrame() {
     // A frame with no still part ends the last one's: its picture and textures go.
-    if (mRecording)
-        drawStill();
+    if (mStill.recording())
+        mStill.draw(*this, *this);
     else
         dropStill();
     flush();
@@ -265,8 +265,8 @@ void GlesRenderer::endFrame() {
 }
 
 void GlesRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
-    if (mRecording) {
-        mStill.addTriangles(texture, vertices, indices);
+    if (DrawingRecord* record = mStill.recording()) {
+        record->addTriangles(texture, vertices, indices);
         return;
     }
     if (indices.size() < 3 || mClips.back().w == 0 || mClips.back().h == 0 || mContextGone) return;
@@ -343,8 +343,8 @@ void GlesRenderer::flush() {
 }
 
 void GlesRenderer::pushClip(const Rect& worldRect) {
-    if (mRecording) {
-        mStill.addPushClip(worldRect);
+    if (DrawingRecord* record = mStill.recording()) {
+        record->addPushClip(worldRect);
         return;
     }
     flush();
@@ -358,8 +358,8 @@ void GlesRenderer::pushClip(const Rect& worldRect) {
 }
 
 void GlesRenderer::popClip() {
-    if (mRecording) {
-        mStill.addPopClip();
+    if (DrawingRecord* record = mStill.recording()) {
+        record->addPopClip();
         return;
     }
     flush();

@@ -9,6 +9,7 @@
 #include "platform/backends/gles/GlesOffscreenTarget.h"
 #include "platform/backends/gles/GlesProgram.h"
 #include "platform/render/DrawingRecord.h"
+#include "platform/render/StillFrame.h"
 #include "platform/scene/Renderer.h"
 
 namespace platform {
@@ -35,7 +36,7 @@ class GLView;
 //
 // The view is not owned. It must go while its context is still current (or after
 // contextLost()).
-class GlesRenderer : public Renderer {
+class GlesRenderer : public Renderer, private StillFrame::Picture {
 public:
     // nullptr, with one log line, when no context is current or its programs cannot be built.
     static std::unique_ptr<GlesRenderer> create(const GLView& view, int outputWidth, int outputHeight);
@@ -75,8 +76,8 @@ public:
     // The largest side of a texture the GL takes.
     int maxTextureSize() const { return mMaxTextureSize; }
     // Pictures drawn of a still frame's start so far, and frames started from one.
-    std::size_t picturesKept() const { return mPicturesKept; }
-    std::size_t picturesShown() const { return mPicturesShown; }
+    std::size_t picturesKept() const { return mStill.picturesKept(); }
+    std::size_t picturesShown() const { return mStill.picturesShown(); }
 
 private:
     struct Upload;
@@ -89,13 +90,6 @@ private:
         int x = 0, y = 0, w = 0, h = 0;
         friend bool operator==(const PixelRect&, const PixelRect&) = default;
     };
-    // Where world coordinates land on the output, and the output's size.
-    struct OutputView {
-        float scaleX = 1, scaleY = 1, offsetX = 0, offsetY = 0;
-        int width = 0, height = 0;
-        PixelRect clip;  // the one in force
-        friend bool operator==(const OutputView&, const OutputView&) = default;
-    };
 
     GlesRenderer(const GLView& view, int outputWidth, int outputHeight);
     bool buildPrograms();
@@ -106,10 +100,9 @@ private:
     void takeViewport();
     PixelRect toOutput(const Rect& worldRect) const;
     void applyClip();
-    OutputView outputView() const;
-    void drawStill();
-    bool keepPicture(std::size_t steps);
-    void showPicture();
+    StillFrame::View outputView() const;
+    bool keepPicture(const DrawingRecord& record, std::size_t steps) override;
+    void showPicture() override;
     void dropStill();
     void forgetPicture();
 
@@ -135,16 +128,9 @@ private:
     bool mBatchBlends = false;
     bool mDrawFailureLogged = false;
 
-    bool mRecording = false;           // from beginStill() to the frame's end
-    DrawingRecord mStill, mLastStill;  // this frame's still part, and the last frame's
-    OutputView mStillView, mLastStillView;
+    StillFrame mStill;
     std::unique_ptr<GlesOffscreenTarget> mPicture;
     bool mNoPicture = false;  // the context cannot make one
-    // The picture holds the first mPictureSteps steps of mPictureRecord, drawn at mPictureView.
-    DrawingRecord mPictureRecord;
-    std::size_t mPictureSteps = 0;
-    OutputView mPictureView;
-    std::size_t mPicturesKept = 0, mPicturesShown = 0;
 };
 
 }  // namespace platform

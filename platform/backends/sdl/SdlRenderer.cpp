@@ -227,8 +227,8 @@ void SdlRenderer::beginFrame() {
 
 void SdlRenderer::endFrame() {
     // A frame with no still part ends the last one's: its picture and textures go.
-    if (mRecording)
-        drawStill();
+    if (mStill.recording())
+        mStill.draw(*this, *this);
     else
         dropStill();
     mClips.resize(1);
@@ -236,8 +236,8 @@ void SdlRenderer::endFrame() {
 }
 
 void SdlRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
-    if (mRecording) {
-        mStill.addTriangles(texture, vertices, indices);
+    if (DrawingRecord* record = mStill.recording()) {
+        record->addTriangles(texture, vertices, indices);
         return;
     }
     // Under an empty clip nothing shows; SDL versions disagree on what an empty clip means.
@@ -469,8 +469,8 @@ void SdlRenderer::submit(SDL_Texture* sdl, std::span<const SDL_Vertex> vertices,
 }
 
 void SdlRenderer::pushClip(const Rect& worldRect) {
-    if (mRecording) {
-        mStill.addPushClip(worldRect);
+    if (DrawingRecord* record = mStill.recording()) {
+        record->addPushClip(worldRect);
         return;
     }
     const PixelRect wanted = toOutput(worldRect);
@@ -483,8 +483,8 @@ void SdlRenderer::pushClip(const Rect& worldRect) {
 }
 
 void SdlRenderer::popClip() {
-    if (mRecording) {
-        mStill.addPopClip();
+    if (DrawingRecord* record = mStill.recording()) {
+        record->addPopClip();
         return;
     }
     if (mClips.size() > 1) mClips.pop_back();

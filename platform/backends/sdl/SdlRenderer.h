@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/render/DrawingRecord.h"
+#include "platform/render/StillFrame.h"
 #include "platform/scene/Renderer.h"
 
 struct SDL_Color;
@@ -34,7 +35,7 @@ class GLView;
 // target textures such frames are drawn as usual.
 //
 // The renderer and the view are not owned; this object must go before the SDL_Renderer.
-class SdlRenderer : public Renderer {
+class SdlRenderer : public Renderer, private StillFrame::Picture {
 public:
     SdlRenderer(SDL_Renderer* renderer, const GLView& view);
     // Gives back every texture it uploaded.
@@ -57,21 +58,14 @@ public:
     std::size_t textureUploads() const { return mUploads; }
     std::size_t liveTextures() const { return mLive.size(); }
     // Pictures drawn of a still frame's start so far, and frames started from one.
-    std::size_t picturesKept() const { return mPicturesKept; }
-    std::size_t picturesShown() const { return mPicturesShown; }
+    std::size_t picturesKept() const { return mStill.picturesKept(); }
+    std::size_t picturesShown() const { return mStill.picturesShown(); }
 
 private:
     struct Upload;
     struct PixelRect {
         int x = 0, y = 0, w = 0, h = 0;
         friend bool operator==(const PixelRect&, const PixelRect&) = default;
-    };
-    // Where world coordinates land on the output, and the output's size.
-    struct OutputView {
-        float scaleX = 1, scaleY = 1, offsetX = 0, offsetY = 0;
-        int width = 0, height = 0;
-        PixelRect clip;  // the one in force
-        friend bool operator==(const OutputView&, const OutputView&) = default;
     };
 
     struct QuadCorners;
@@ -97,9 +91,9 @@ private:
     void takeViewport();
     PixelRect toOutput(const Rect& worldRect) const;
     void applyClip();
-    OutputView outputView() const;
-    void drawStill();
-    bool keepPicture(std::size_t steps);
+    StillFrame::View outputView() const;
+    bool keepPicture(const DrawingRecord& record, std::size_t steps) override;
+    void showPicture() override;
     void dropStill();
 
     SDL_Renderer* mRenderer;
@@ -123,17 +117,10 @@ private:
     SDL_Texture* mScratch = nullptr;  // a stretched quad's first step
     int mScratchWidth = 0, mScratchHeight = 0;
 
-    bool mRecording = false;  // from beginStill() to the frame's end
-    DrawingRecord mStill, mLastStill;  // this frame's still part, and the last frame's
-    OutputView mStillView, mLastStillView;
+    StillFrame mStill;
     SDL_Texture* mPicture = nullptr;
     int mPictureWidth = 0, mPictureHeight = 0;
     bool mNoPicture = false;  // the renderer cannot make one
-    // The picture holds the first mPictureSteps steps of mPictureRecord, drawn at mPictureView.
-    DrawingRecord mPictureRecord;
-    std::size_t mPictureSteps = 0;
-    OutputView mPictureView;
-    std::size_t mPicturesKept = 0, mPicturesShown = 0;
 };
 
 }  // namespace platform

@@ -1,10 +1,7 @@
-// SdlRenderer's still frames: recorded, compared with the last one, and started from a kept
-// picture of what stayed the same.
+// SdlRenderer's still frames: its picture of what stayed the same, a target texture.
 #include "platform/backends/sdl/SdlRenderer.h"
 
 #include <SDL.h>
-
-#include <utility>
 
 #include "platform/base/Log.h"
 
@@ -14,39 +11,14 @@ namespace {
 constexpr const char* kLogTag = "SdlRenderer";
 }  // namespace
 
-SdlRenderer::OutputView SdlRenderer::outputView() const {
-    return {mScaleX, mScaleY, mOffsetX, mOffsetY, mOutputWidth, mOutputHeight, mClips.back()};
+StillFrame::View SdlRenderer::outputView() const {
+    const PixelRect& clip = mClips.back();
+    return {mScaleX, mScaleY, mOffsetX, mOffsetY, mOutputWidth, mOutputHeight, clip.x, clip.y, clip.w, clip.h};
 }
 
-void SdlRenderer::beginStill() {
-    if (mRecording) return;
-    mRecording = true;
-    mStill.clear();
-    mStillView = outputView();
-}
+void SdlRenderer::beginStill() { mStill.begin(outputView()); }
 
-void SdlRenderer::drawStill() {
-    mRecording = false;
-    std::size_t shown = 0;
-    if (mPictureSteps > 0 && mStillView == mPictureView && mStill.sameStart(mPictureRecord) >= mPictureSteps)
-        shown = mPictureSteps;
-    // A start drawn the same twice running is likely to stay so.
-    const std::size_t same = mStillView == mLastStillView ? mStill.sameStart(mLastStill) : 0;
-    if (same > shown) shown = keepPicture(same) ? same : 0;
-    if (shown > 0) {
-        const SDL_Rect whole{0, 0, mPictureWidth, mPictureHeight};
-        copy(mPicture, whole, whole, SDL_Color{255, 255, 255, 255});
-        ++mPicturesShown;
-    }
-    mStill.replay(*this, shown);
-    std::swap(mStill, mLastStill);
-    mLastStillView = mStillView;
-}
-
-// Draws the first `steps` steps of this frame's still part into the picture, cleared as a
-// frame is; false, holding no picture, when there can be none.
-bool SdlRenderer::keepPicture(std::size_t steps) {
-    mPictureSteps = 0;
+bool SdlRenderer::keepPicture(const DrawingRecord& record, std::size_t steps) {
     if (mPicture && (mPictureWidth != mOutputWidth || mPictureHeight != mOutputHeight)) {
         SDL_DestroyTexture(mPicture);
         mPicture = nullptr;
@@ -69,21 +41,19 @@ bool SdlRenderer::keepPicture(std::size_t steps) {
     SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
     SDL_RenderClear(mRenderer);
     applyClip();
-    mStill.replay(*this, 0, steps);
+    record.replay(*this, 0, steps);
     SDL_SetRenderTarget(mRenderer, output);
     applyClip();
-    mPictureRecord = mStill;
-    mPictureSteps = steps;
-    mPictureView = mStillView;
-    ++mPicturesKept;
     return true;
 }
 
+void SdlRenderer::showPicture() {
+    const SDL_Rect whole{0, 0, mPictureWidth, mPictureHeight};
+    copy(mPicture, whole, whole, SDL_Color{255, 255, 255, 255});
+}
+
 void SdlRenderer::dropStill() {
-    mStill.clear();
-    mLastStill.clear();
-    mPictureRecord.clear();
-    mPictureSteps = 0;
+    mStill.drop();
     if (mPicture) SDL_DestroyTexture(mPicture);
     mPicture = nullptr;
 }

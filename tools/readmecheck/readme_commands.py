@@ -86,7 +86,7 @@ COVERAGE = {
         "^JvmWindowTest", "the JVM window test reads this command from the README and runs it as written on a "
         "virtual display, to Escape on the menu and to the pause pop-up's exit button", optimised=True),
     "CC=clang CXX=clang++ cmake -S . -B build/clang && cmake --build build/clang": Proof(
-        TEST_COMMAND, r"CC=clang CXX=clang\+\+ run_suite build/fuzz",
+        TEST_COMMAND, r"CC=clang CXX=clang\+\+ .*run_suite build/fuzz",
         "a whole build; the test command builds the same tree with clang in build/fuzz"),
     # The headless host
     "cmake --build build/release --target zukdax-headless": Run(),

@@ -50,4 +50,11 @@ void Texture::releaseBackendHandle() {
     mBackendDeleter = nullptr;
 }
 
+bool Texture::isOpaque() const {
+    // A transparent pixel, when there is one, is usually among the first.
+    for (std::size_t alpha = 3; alpha < mPixels.size(); alpha += 4)
+        if (mPixels[alpha] != 255) return false;
+    return true;
+}
+
 }  // namespace platform

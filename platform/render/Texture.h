@@ -30,6 +30,8 @@ public:
     int getHeight() const { return mHeight; }
     Size getContentSize() const { return {static_cast<float>(mWidth), static_cast<float>(mHeight)}; }
     const std::vector<std::uint8_t>& getPixels() const { return mPixels; }
+    // Whether no pixel lets anything beneath show through (a renderer may copy it unblended).
+    bool isOpaque() const;
     // The file it was read from; empty for a texture made in memory.
     const std::string& getPath() const { return mPath; }
 

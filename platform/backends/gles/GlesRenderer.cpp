@@ -69,12 +69,6 @@ void main() { gl_FragColor = texture2D(uTexture, vTexCoord) * vColor; }
 // The whole pixel nearest a corner, as the software renderer places it.
 float nearestPixel(float v) { return std::floor(v + 0.5f); }
 
-bool everyPixelOpaque(const std::vector<std::uint8_t>& rgba) {
-    for (std::size_t alpha = 3; alpha < rgba.size(); alpha += 4)
-        if (rgba[alpha] != 255) return false;
-    return true;
-}
-
 }  // namespace
 
 // What a texture's backend slot holds: its GL texture, none when the upload failed (so that
@@ -166,7 +160,7 @@ GlesRenderer::Upload* GlesRenderer::uploadFor(Texture& texture) {
     if (void* handle = texture.getBackendHandle(this)) return static_cast<Upload*>(handle);
     auto* upload = new Upload{this, &texture};
     upload->name = makeTexture(texture);
-    upload->opaque = everyPixelOpaque(texture.getPixels());
+    upload->opaque = texture.isOpaque();
     texture.setBackendHandle(this, upload, &releaseUpload);
     mLive.insert(upload);
     return upload;

@@ -37,13 +37,6 @@ constexpr float kWidestSpan = 16384;
 // `v` within [low, high]; low for a value that is not a number.
 float within(float v, float low, float high) { return v >= low ? std::min(v, high) : low; }
 
-// A transparent pixel, when there is one, is usually among the first.
-bool everyPixelOpaque(const std::vector<std::uint8_t>& rgba) {
-    for (std::size_t alpha = 3; alpha < rgba.size(); alpha += 4)
-        if (rgba[alpha] != 255) return false;
-    return true;
-}
-
 }  // namespace
 
 // What a texture's backend slot holds: the SDL copies, none when the upload failed (so that
@@ -105,7 +98,7 @@ SdlRenderer::Upload* SdlRenderer::uploadFor(Texture& texture) {
     if (void* handle = texture.getBackendHandle(this)) return static_cast<Upload*>(handle);
     auto* upload = new Upload{this, &texture};
     upload->sdl[0] = makeTexture(texture, 0);
-    upload->opaque = everyPixelOpaque(texture.getPixels());
+    upload->opaque = texture.isOpaque();
     if (!upload->sdl[0])
         Log::debug(kLogTag, "Cannot upload texture %s (%dx%d): %s",
                    texture.getPath().empty() ? "made in memory" : texture.getPath().c_str(), texture.getWidth(),

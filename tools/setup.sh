@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config lld
   libexpat1-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev
   libfontconfig-dev fonts-liberation fonts-dejavu-core fonts-wqy-zenhei

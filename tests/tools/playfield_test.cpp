@@ -83,14 +83,14 @@ protected:
 struct Set {
     const char* name;
     float width, height;
-} const kSets[] = {{"Resource480x320", 480, 320},
+} const kSetSizes[] = {{"Resource480x320", 480, 320},
                    {"Resource800x480", 800, 480},
                    {"Resource1280x720", 1280, 720},
                    {"Resource1600x720", 1600, 720}};
 const char* const kObstacles[] = {"k4voba", "k4vobb", "k4vobc"};
 
 TEST_F(PlayfieldTest, ObstaclesShowForAboutTwoSecondsBeforeTheyReachThePair) {
-    for (const Set& set : kSets) {
+    for (const Set& set : kSetSizes) {
         useSet(set.name, set.width, set.height);
         for (short path : {1, 3}) {
             SCOPED_TRACE(std::string(set.name) + " path " + std::to_string(path));
@@ -103,7 +103,7 @@ TEST_F(PlayfieldTest, ObstaclesShowForAboutTwoSecondsBeforeTheyReachThePair) {
 }
 
 TEST_F(PlayfieldTest, AFusedJumpClearsLowObstaclesAndOnlyASplitClearsHighOnes) {
-    for (const Set& set : kSets) {
+    for (const Set& set : kSetSizes) {
         useSet(set.name, set.width, set.height);
         const Box dax = mMarkers["k4vbotcoll_node"], zuk = mMarkers["k4vtopcoll_node"];
         const Box split = mMarkers["k4vspltcol_node"];

@@ -6,15 +6,15 @@
 
 namespace {
 
-struct Counted : platform::Ref {
-    explicit Counted(int* alive) : mAlive(alive) { ++*mAlive; }
-    ~Counted() override { --*mAlive; }
+struct Tracked : platform::Ref {
+    explicit Tracked(int* alive) : mAlive(alive) { ++*mAlive; }
+    ~Tracked() override { --*mAlive; }
     int* mAlive;
 };
 
 TEST(RefTest, AutoreleasedObjectLivesUntilThePoolDrains) {
     int alive = 0;
-    auto* object = new Counted(&alive);
+    auto* object = new Tracked(&alive);
     object->autorelease();
     EXPECT_EQ(alive, 1);
     platform::AutoreleasePool::shared().drain();
@@ -23,11 +23,11 @@ TEST(RefTest, AutoreleasedObjectLivesUntilThePoolDrains) {
 
 TEST(RefTest, HandleKeepsAnAutoreleasedObjectAcrossTheDrain) {
     int alive = 0;
-    platform::RefPtr<Counted> handle(static_cast<Counted*>((new Counted(&alive))->autorelease()));
+    platform::RefPtr<Tracked> handle(static_cast<Tracked*>((new Tracked(&alive))->autorelease()));
     platform::AutoreleasePool::shared().drain();
     ASSERT_EQ(alive, 1);
     EXPECT_EQ(handle->referenceCount(), 1u);
-    platform::RefPtr<Counted> copy = handle;
+    platform::RefPtr<Tracked> copy = handle;
     handle.reset();
     EXPECT_EQ(alive, 1);
     copy = nullptr;
@@ -37,7 +37,7 @@ TEST(RefTest, HandleKeepsAnAutoreleasedObjectAcrossTheDrain) {
 TEST(RefTest, AdoptTakesOverTheInitialReference) {
     int alive = 0;
     {
-        auto handle = platform::adopt(new Counted(&alive));
+        auto handle = platform::adopt(new Tracked(&alive));
         EXPECT_EQ(handle->referenceCount(), 1u);
     }
     EXPECT_EQ(alive, 0);
@@ -45,12 +45,12 @@ TEST(RefTest, AdoptTakesOverTheInitialReference) {
 
 TEST(RefTest, ObjectsAutoreleasedWhileDrainingWaitForTheNextDrain) {
     int alive = 0;
-    struct Chained : Counted {
-        Chained(int* alive, Counted* next) : Counted(alive), mNext(next) {}
+    struct Chained : Tracked {
+        Chained(int* alive, Tracked* next) : Tracked(alive), mNext(next) {}
         ~Chained() override { mNext->autorelease(); }
-        Counted* mNext;
+        Tracked* mNext;
     };
-    auto* inner = new Counted(&alive);
+    auto* inner = new Tracked(&alive);
     (new Chained(&alive, inner))->autorelease();
     auto& pool = platform::AutoreleasePool::shared();
     pool.drain();

@@ -13,22 +13,22 @@ using platform::Scheduler;
 using platform::UpdateHandler;
 
 // Records its calls; some of its callbacks change the schedule from inside a tick.
-struct Probe : Ref {
-    explicit Probe(Scheduler& s) : scheduler(s) {}
+struct ScheduledProbe : Ref {
+    explicit ScheduledProbe(Scheduler& s) : scheduler(s) {}
     void first(float dt) { calls.push_back(1); passed.push_back(dt); }
     void second(float) { calls.push_back(2); }
     void once(float) { calls.push_back(3); }
     void stopSelf(float) {
         calls.push_back(4);
-        scheduler.unschedule(this, handler<UpdateHandler>(&Probe::stopSelf));
+        scheduler.unschedule(this, handler<UpdateHandler>(&ScheduledProbe::stopSelf));
     }
     void stopSecond(float) {
         calls.push_back(5);
-        scheduler.unschedule(this, handler<UpdateHandler>(&Probe::second));
+        scheduler.unschedule(this, handler<UpdateHandler>(&ScheduledProbe::second));
     }
     void scheduleOnceNow(float) {
         calls.push_back(6);
-        scheduler.scheduleOnce(this, this, handler<UpdateHandler>(&Probe::once), 0, false);
+        scheduler.scheduleOnce(this, this, handler<UpdateHandler>(&ScheduledProbe::once), 0, false);
     }
 
     Scheduler& scheduler;
@@ -36,9 +36,9 @@ struct Probe : Ref {
     std::vector<float> passed;
 };
 
-const auto kFirst = handler<UpdateHandler>(&Probe::first);
-const auto kSecond = handler<UpdateHandler>(&Probe::second);
-const auto kOnce = handler<UpdateHandler>(&Probe::once);
+const auto kFirst = handler<UpdateHandler>(&ScheduledProbe::first);
+const auto kSecond = handler<UpdateHandler>(&ScheduledProbe::second);
+const auto kOnce = handler<UpdateHandler>(&ScheduledProbe::once);
 
 class SchedulerTest : public ::testing::Test {
 protected:
@@ -48,9 +48,9 @@ protected:
         for (int i = 0; i < n; ++i) scheduler.update(dt);
     }
     Scheduler scheduler;
-    Probe probe{scheduler};
-    Probe owner{scheduler};
-    Probe other{scheduler};
+    ScheduledProbe probe{scheduler};
+    ScheduledProbe owner{scheduler};
+    ScheduledProbe other{scheduler};
 };
 
 TEST_F(SchedulerTest, OneShotWithZeroDelayRunsOnceAtTheNextTick) {
@@ -62,7 +62,7 @@ TEST_F(SchedulerTest, OneShotWithZeroDelayRunsOnceAtTheNextTick) {
 }
 
 TEST_F(SchedulerTest, OneShotScheduledDuringATickWaitsForTheNextOne) {
-    scheduler.scheduleOnce(&probe, &probe, handler<UpdateHandler>(&Probe::scheduleOnceNow), 0, false);
+    scheduler.scheduleOnce(&probe, &probe, handler<UpdateHandler>(&ScheduledProbe::scheduleOnceNow), 0, false);
     tick();
     EXPECT_EQ(probe.calls, std::vector<int>{6});
     tick(2);
@@ -79,8 +79,8 @@ TEST_F(SchedulerTest, UnschedulingOneOfTwoCallbacksKeepsTheOther) {
 }
 
 TEST_F(SchedulerTest, CallbacksMayUnscheduleThemselvesAndOthersDuringATick) {
-    scheduler.schedule(&probe, &probe, handler<UpdateHandler>(&Probe::stopSelf), 0, Scheduler::kRepeatForever, 0, false);
-    scheduler.schedule(&probe, &probe, handler<UpdateHandler>(&Probe::stopSecond), 0, 0, 0, false);
+    scheduler.schedule(&probe, &probe, handler<UpdateHandler>(&ScheduledProbe::stopSelf), 0, Scheduler::kRepeatForever, 0, false);
+    scheduler.schedule(&probe, &probe, handler<UpdateHandler>(&ScheduledProbe::stopSecond), 0, 0, 0, false);
     scheduler.schedule(&probe, &probe, kSecond, 0, Scheduler::kRepeatForever, 0, false);
     tick(3);
     // The second callback was unscheduled earlier in the same tick, before its turn.
@@ -88,11 +88,11 @@ TEST_F(SchedulerTest, CallbacksMayUnscheduleThemselvesAndOthersDuringATick) {
 }
 
 TEST_F(SchedulerTest, SelfUnschedulingCalleeHeldOnlyByTheSchedulerSurvivesItsCall) {
-    auto* lonely = new Probe(scheduler);
-    scheduler.schedule(lonely, lonely, handler<UpdateHandler>(&Probe::stopSelf), 0, Scheduler::kRepeatForever, 0, false);
+    auto* lonely = new ScheduledProbe(scheduler);
+    scheduler.schedule(lonely, lonely, handler<UpdateHandler>(&ScheduledProbe::stopSelf), 0, Scheduler::kRepeatForever, 0, false);
     lonely->release();
     tick(2);  // the sanitizers catch a use after free here
-    EXPECT_FALSE(scheduler.isScheduled(lonely, handler<UpdateHandler>(&Probe::stopSelf)));
+    EXPECT_FALSE(scheduler.isScheduled(lonely, handler<UpdateHandler>(&ScheduledProbe::stopSelf)));
 }
 
 TEST_F(SchedulerTest, DelayThenIntervalThenRepeatCount) {

@@ -97,10 +97,12 @@ TEST_F(SdlAudioEngineTest, MusicIsStreamedLoopedPausedResumedAndStopped) {
     EXPECT_TRUE(engine.isBackgroundMusicPlaying()) << "rewinding starts the music again";
 }
 
-// What the mixer sends to the device, as 16-bit stereo frames, written on the audio thread;
-// the count is read while it plays.
-std::vector<std::int16_t> gMixed;
-std::atomic<std::size_t> gMixedCount{0};
+// The left channel of what the mixer sends to the device (16-bit stereo frames) from its
+// first sound on, written on the audio thread; the count is read while it plays. The
+// silence before the music starts is left out here, so a slow start cannot crowd out the
+// music the test waits for.
+std::vector<std::int16_t> gLeft;
+std::atomic<std::size_t> gLeftCount{0};
 
 TEST_F(SdlAudioEngineTest, LoopedMp3MusicPlaysOnWithoutAGapAtTheSeam) {
     // A tone of a whole number of MP3 frames, encoded by lame, which records its delay and
@@ -118,22 +120,19 @@ TEST_F(SdlAudioEngineTest, LoopedMp3MusicPlaysOnWithoutAGapAtTheSeam) {
     setenv("SDL_DISKAUDIODELAY", "0", 1);
     SdlAudioEngine engine;
     ASSERT_TRUE(engine.hasDevice());
-    gMixed.clear();
+    gLeft.clear();
     Mix_SetPostMix(
         [](void*, Uint8* stream, int bytes) {
             const auto* samples = reinterpret_cast<const std::int16_t*>(stream);
-            gMixed.insert(gMixed.end(), samples, samples + bytes / 2);
-            gMixedCount = gMixed.size();
+            for (int i = 0; i < bytes / 2; i += 2)
+                if (!gLeft.empty() || samples[i] != 0) gLeft.push_back(samples[i]);
+            gLeftCount = gLeft.size();
         },
         nullptr);
     engine.playBackgroundMusic(mp3.string(), true);
-    for (int waited = 0; gMixedCount < 2u * 3 * kLoop && waited < 10000; ++waited) SDL_Delay(1);
+    for (int waited = 0; gLeftCount < 3u * kLoop && waited < 10000; ++waited) SDL_Delay(1);
     Mix_SetPostMix(nullptr, nullptr);  // waits for the mixer to leave the hook
-    ASSERT_GE(gMixed.size(), 2u * 3 * kLoop);
-    // The mixer may send silence before the music starts.
-    std::vector<std::int16_t> left;
-    for (std::size_t i = 0; i < gMixed.size(); i += 2)
-        if (!left.empty() || gMixed[i] != 0) left.push_back(gMixed[i]);
+    const std::vector<std::int16_t>& left = gLeft;
     ASSERT_GE(left.size(), 2u * kLoop + kLoop / 20);
 
     // The tone starts at once (no encoder delay played as silence) and every pass is the

@@ -26,13 +26,14 @@ LAME = ["lame", "--quiet", "--noreplaygain", "--cbr", "-b", "96", "-m", "m", "-q
 # and over, then keeps closer to the synthesised samples.
 TUNE_LAME = LAME[:-1] + ["2"]
 
-# sox effect chains, one per effect; pitches are in semitones from A4 ("%n").
+# sox effect chains, one per effect; pitches are in semitones from A4 ("%n"). A full-scale
+# square wave overshoots in a low-pass filter, so its gain comes first.
 EFFECTS = {
-    "qvjump": "synth 0.22 square 280-760 lowpass 3000 fade q 0.004 0.22 0.12 gain -14",
-    "qvsplit": "synth 0.1 square 620-1240 lowpass 4000 fade q 0.003 0.1 0.04 gain -14"
-               " : synth 0.14 square 830-1660 lowpass 4000 fade q 0.003 0.14 0.08 gain -14",
+    "qvjump": "synth 0.22 square 280-760 gain -14 lowpass 3000 fade q 0.004 0.22 0.12",
+    "qvsplit": "synth 0.1 square 620-1240 gain -14 lowpass 4000 fade q 0.003 0.1 0.04"
+               " : synth 0.14 square 830-1660 gain -14 lowpass 4000 fade q 0.003 0.14 0.08",
     "qvhit": "synth 0.3 brownnoise synth 0.3 sine amod 90-40 lowpass 1500 fade q 0.002 0.3 0.22 gain -2",
-    "qvdie": "synth 0.9 square 660-110 lowpass 2500 tremolo 11 60 fade q 0.01 0.9 0.5 gain -12",
+    "qvdie": "synth 0.9 square 660-110 gain -12 lowpass 2500 tremolo 11 60 fade q 0.01 0.9 0.5",
     "qvcollect": "synth 0.07 sine %14 fade q 0.003 0.07 0.02 gain -4"
                  " : synth 0.18 sine %19 fade q 0.003 0.18 0.12 gain -4",
     "qvclick": "synth 0.03 sine 1800 fade q 0.001 0.03 0.02 gain -6",
@@ -55,7 +56,10 @@ def run(command):
 
 def make_effect(name, folder, work):
     wav = work / f"{name}.wav"
-    run(SOX + [str(wav)] + EFFECTS[name].split())
+    # A clipped effect crackles; sox only warns of it.
+    warnings = run(SOX + [str(wav)] + EFFECTS[name].split())
+    if "clipped" in warnings:
+        raise SystemExit(f"soundmake: {name} clips: {warnings.strip()}")
     run(LAME + [str(wav), str(folder / f"{name}.mp3")])
 
 

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <cmath>
 
 #include "platform/app/Application.h"
@@ -33,7 +32,7 @@ struct SdlInput::Controllers {
     bool ready = false;
 };
 
-SdlInput::SdlInput(GLView& view) : mView(view), mControllers(std::make_unique<Controllers>()) {
+SdlInput::SdlInput(GLView& view) : mView(view), mControllers(std::make_unique<Controllers>()), mTouches(view) {
     // Gamepads attached now are announced as added devices on the next poll.
     mControllers->ready = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!mControllers->ready) Log::debug(kLogTag, "No gamepad support: %s", SDL_GetError());
@@ -132,17 +131,17 @@ void SdlInput::handleMouseEvent(const SDL_Event& event) {
     const Uint32 mouse = event.type == SDL_MOUSEMOTION ? event.motion.which : event.button.which;
     if (mouse == SDL_TOUCH_MOUSEID) return;
     if (event.type == SDL_MOUSEMOTION) {
-        if (mMouseButtons) pointerMoved(kMouseDevice, 0, {float(event.motion.x), float(event.motion.y)});
+        if (mMouseButtons) mTouches.moved(kMouseDevice, 0, {float(event.motion.x), float(event.motion.y)});
         return;
     }
     const Vec2 at{float(event.button.x), float(event.button.y)};
     const unsigned held = mMouseButtons;
     if (event.type == SDL_MOUSEBUTTONDOWN) {
         mMouseButtons |= SDL_BUTTON(event.button.button);
-        if (!held) pointerDown(kMouseDevice, 0, at);
+        if (!held) mTouches.down(kMouseDevice, 0, at);
     } else {
         mMouseButtons &= ~SDL_BUTTON(event.button.button);
-        if (held && !mMouseButtons) pointerUp(kMouseDevice, 0, at);
+        if (held && !mMouseButtons) mTouches.up(kMouseDevice, 0, at);
     }
 }
 
@@ -153,11 +152,11 @@ void SdlInput::handleFingerEvent(const SDL_Event& event) {
     const Size frame = mView.getFrameSize();
     const Vec2 at{finger.x * frame.width, finger.y * frame.height};
     if (event.type == SDL_FINGERDOWN)
-        pointerDown(finger.touchId, finger.fingerId, at);
+        mTouches.down(finger.touchId, finger.fingerId, at);
     else if (event.type == SDL_FINGERMOTION)
-        pointerMoved(finger.touchId, finger.fingerId, at);
+        mTouches.moved(finger.touchId, finger.fingerId, at);
     else
-        pointerUp(finger.touchId, finger.fingerId, at);
+        mTouches.up(finger.touchId, finger.fingerId, at);
 }
 
 void SdlInput::handleControllerDevice(const SDL_Event& event) {
@@ -198,51 +197,9 @@ void SdlInput::release(HeldKey key) {
     mView.handleKeyUp(code);
 }
 
-SdlInput::Pointer* SdlInput::findPointer(long long device, long long finger) {
-    const auto it = std::find_if(mPointers.begin(), mPointers.end(),
-                                 [&](const Pointer& p) { return p.device == device && p.finger == finger; });
-    return it == mPointers.end() ? nullptr : &*it;
-}
-
-int SdlInput::freePointerId() const {
-    for (int id = 0;; ++id)
-        if (std::none_of(mPointers.begin(), mPointers.end(), [id](const Pointer& p) { return p.id == id; }))
-            return id;
-}
-
-void SdlInput::pointerDown(long long device, long long finger, Vec2 at) {
-    if (findPointer(device, finger)) pointerUp(device, finger, at);
-    const Pointer pointer{device, finger, freePointerId(), at};
-    mPointers.push_back(pointer);
-    mView.handleTouchesBegin({&pointer.id, 1}, {&pointer.at, 1});
-}
-
-void SdlInput::pointerMoved(long long device, long long finger, Vec2 at) {
-    Pointer* pointer = findPointer(device, finger);
-    if (!pointer) return;
-    pointer->at = at;
-    mView.handleTouchesMove({&pointer->id, 1}, {&pointer->at, 1});
-}
-
-void SdlInput::pointerUp(long long device, long long finger, Vec2 at) {
-    Pointer* pointer = findPointer(device, finger);
-    if (!pointer) return;
-    const int id = pointer->id;
-    mPointers.erase(mPointers.begin() + (pointer - mPointers.data()));
-    mView.handleTouchesEnd({&id, 1}, {&at, 1});
-}
-
 void SdlInput::cancelPointers() {
-    if (mPointers.empty()) return;
-    std::vector<int> ids;
-    std::vector<Vec2> points;
-    for (const Pointer& pointer : mPointers) {
-        ids.push_back(pointer.id);
-        points.push_back(pointer.at);
-    }
-    mPointers.clear();
     mMouseButtons = 0;
-    mView.handleTouchesCancel(ids, points);
+    mTouches.cancelAll();
 }
 
 void SdlInput::enterBackground() {

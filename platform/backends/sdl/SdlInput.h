@@ -3,9 +3,9 @@
 #include <map>
 #include <memory>
 #include <utility>
-#include <vector>
 
 #include "platform/base/Geometry.h"
+#include "platform/scene/PointerTouches.h"
 
 union SDL_Event;
 
@@ -47,12 +47,6 @@ private:
     // A pressed key or button: keyboard keys have source -1, gamepad buttons their
     // controller's instance id.
     using HeldKey = std::pair<int, int>;
-    struct Pointer {
-        long long device;
-        long long finger;
-        int id;
-        Vec2 at;
-    };
     struct Controllers;
 
     void handleWindowEvent(const SDL_Event& event);
@@ -63,12 +57,7 @@ private:
     void press(HeldKey key, int code);
     void release(HeldKey key);
 
-    void pointerDown(long long device, long long finger, Vec2 at);
-    void pointerMoved(long long device, long long finger, Vec2 at);
-    void pointerUp(long long device, long long finger, Vec2 at);
     void cancelPointers();
-    Pointer* findPointer(long long device, long long finger);
-    int freePointerId() const;
 
     void enterBackground();
     void enterForeground();
@@ -76,7 +65,7 @@ private:
     GLView& mView;
     std::unique_ptr<Controllers> mControllers;
     std::map<HeldKey, int> mHeld;  // pressed key -> the code its press sent
-    std::vector<Pointer> mPointers;
+    PointerTouches mTouches;
     unsigned mMouseButtons = 0;
     bool mInBackground = false;
     bool mQuitRequested = false;

@@ -2,7 +2,6 @@
 
 #include <emscripten/html5.h>
 
-#include <algorithm>
 #include <utility>
 
 #include "platform/app/Application.h"
@@ -66,7 +65,7 @@ EM_BOOL onFocus(int type, const EmscriptenFocusEvent*, void* data) {
 
 }  // namespace
 
-WebInput::WebInput(GLView& view, std::string canvas) : mView(view), mCanvas(std::move(canvas)) {
+WebInput::WebInput(GLView& view, std::string canvas) : mView(view), mCanvas(std::move(canvas)), mTouches(view) {
     const char* target = mCanvas.c_str();
     emscripten_set_touchstart_callback(target, this, EM_TRUE, onTouch);
     emscripten_set_touchmove_callback(target, this, EM_TRUE, onTouch);
@@ -103,51 +102,10 @@ WebInput::~WebInput() {
 
 float WebInput::pixelRatio() const { return static_cast<float>(emscripten_get_device_pixel_ratio()); }
 
-WebInput::Pointer* WebInput::findPointer(long long source) {
-    const auto it =
-        std::find_if(mPointers.begin(), mPointers.end(), [&](const Pointer& p) { return p.source == source; });
-    return it == mPointers.end() ? nullptr : &*it;
-}
-
-int WebInput::freePointerId() const {
-    for (int id = 0;; ++id)
-        if (std::none_of(mPointers.begin(), mPointers.end(), [id](const Pointer& p) { return p.id == id; }))
-            return id;
-}
-
-void WebInput::pointerDown(long long source, Vec2 at) {
-    if (findPointer(source)) pointerUp(source, at);
-    const Pointer pointer{source, freePointerId(), at};
-    mPointers.push_back(pointer);
-    mView.handleTouchesBegin({&pointer.id, 1}, {&pointer.at, 1});
-}
-
-void WebInput::pointerMoved(long long source, Vec2 at) {
-    Pointer* pointer = findPointer(source);
-    if (!pointer) return;
-    pointer->at = at;
-    mView.handleTouchesMove({&pointer->id, 1}, {&pointer->at, 1});
-}
-
-void WebInput::pointerUp(long long source, Vec2 at) {
-    Pointer* pointer = findPointer(source);
-    if (!pointer) return;
-    const int id = pointer->id;
-    mPointers.erase(mPointers.begin() + (pointer - mPointers.data()));
-    mView.handleTouchesEnd({&id, 1}, {&at, 1});
-}
-
-void WebInput::cancelPointers() {
-    if (mPointers.empty()) return;
-    std::vector<int> ids;
-    std::vector<Vec2> points;
-    for (const Pointer& pointer : mPointers) {
-        ids.push_back(pointer.id);
-        points.push_back(pointer.at);
-    }
-    mPointers.clear();
-    mView.handleTouchesCancel(ids, points);
-}
+void WebInput::pointerDown(long long pointer, Vec2 at) { mTouches.down(0, pointer, at); }
+void WebInput::pointerMoved(long long pointer, Vec2 at) { mTouches.moved(0, pointer, at); }
+void WebInput::pointerUp(long long pointer, Vec2 at) { mTouches.up(0, pointer, at); }
+void WebInput::cancelPointers() { mTouches.cancelAll(); }
 
 bool WebInput::key(const std::string& key, bool down, bool repeat) {
     const int code = WebKeyTable::codeForKey(key);

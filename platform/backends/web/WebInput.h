@@ -2,9 +2,9 @@
 
 #include <map>
 #include <string>
-#include <vector>
 
 #include "platform/base/Geometry.h"
+#include "platform/scene/PointerTouches.h"
 
 namespace platform {
 
@@ -40,18 +40,9 @@ public:
     float pixelRatio() const;
 
 private:
-    struct Pointer {
-        long long source;
-        int id;
-        Vec2 at;
-    };
-
-    int freePointerId() const;
-    Pointer* findPointer(long long source);
-
     GLView& mView;
     std::string mCanvas;
-    std::vector<Pointer> mPointers;
+    PointerTouches mTouches;
     std::map<std::string, int> mHeld;
     bool mInBackground = false;
 };

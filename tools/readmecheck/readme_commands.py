@@ -86,8 +86,8 @@ COVERAGE = {
         "^JvmWindowTest", "the JVM window test reads this command from the README and runs it as written on a "
         "virtual display, to Escape on the menu and to the pause pop-up's exit button", optimised=True),
     "CC=clang CXX=clang++ cmake -S . -B build/clang && cmake --build build/clang": Proof(
-        TEST_COMMAND, r"CC=clang CXX=clang\+\+ .*run_suite build/fuzz",
-        "a whole build; the test command builds the same tree with clang in build/fuzz"),
+        TEST_COMMAND, r"CC=clang CXX=clang\+\+ .*\\\n +run_suite build/sanitize",
+        "a whole build; the test command builds the same tree with clang in build/sanitize"),
     # The headless host
     "cmake --build build/release --target zukdax-headless": Run(),
     "build/release/hosts/headless/zukdax-headless --frames 600 --screenshot 600:menu.png": Run(),
@@ -136,9 +136,10 @@ COVERAGE = {
         "^Soak\\.", "an hour of play; the sanitizer build's suite runs the same program for four minutes"),
     # Fuzzing
     "CC=clang CXX=clang++ cmake -S . -B build/fuzz -DZUKDAX_FUZZ=ON -DZUKDAX_TESTS=OFF -DZUKDAX_BENCH=OFF": Proof(
-        TEST_COMMAND, r"-DZUKDAX_FUZZ=ON -DZUKDAX_TESTS=OFF", "the test command configures the fuzz build so"),
-    "cmake --build build/fuzz -j4": Proof(TEST_COMMAND, r"run_suite build/fuzz",
-                                          "the test command builds the fuzz build"),
+        TEST_COMMAND, r"-DZUKDAX_SANITIZE=ON -DZUKDAX_FUZZ=ON",
+        "the test command's sanitizer build is configured by clang with the same option, the suites kept"),
+    "cmake --build build/fuzz -j4": Proof(TEST_COMMAND, r"run_suite build/sanitize",
+                                          "the test command builds the same fuzz programs in its sanitizer build"),
     "JOBS=4 fuzz/run-long.sh build/fuzz 600 [TARGET...]": Proof(
         "fuzz/CMakeLists.txt", r"-max_total_time=3",
         "ten minutes a target; the fuzz build's tests fuzz every target for three seconds from its corpus"),

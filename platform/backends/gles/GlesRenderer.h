@@ -30,7 +30,7 @@ class GLView;
 // start the same under the same view, the picture is copied in place of that start and only
 // the rest is drawn. The picture goes with a lost context and is made again at a new size.
 //
-// Everything it holds in GL (programs, textures, the vertex buffer) can be made again from
+// Everything it holds in GL (programs, textures, the vertex and index buffers) can be made again from
 // what the platform keeps: after the context is lost, contextRestored() forgets the old
 // names and builds anew in the context now current.
 //
@@ -114,7 +114,7 @@ private:
     GlesProgram mColoured;
     GlesProgram mTextured;
     int mColouredOutput = -1, mTexturedOutput = -1, mTexturedSampler = -1;  // uniform locations
-    unsigned mBuffer = 0;  // the GL vertex buffer
+    unsigned mVertexBuffer = 0, mIndexBuffer = 0;  // GL buffer objects, a batch at a time
     // Output pixel = (mOffsetX + x * mScaleX, mOffsetY - y * mScaleY), origin top left.
     float mScaleX = 1, mScaleY = 1, mOffsetX = 0, mOffsetY = 0;
     std::vector<PixelRect> mClips;  // the viewport first; each already intersected with the one below

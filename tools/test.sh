@@ -43,3 +43,5 @@ fi
 echo "== web build (emscripten) and the page in headless Chromium"
 bash tools/build-web.sh
 /usr/bin/python3 tests/web/page_test.py build/web/site build/web/screenshots
+/usr/bin/python3 tests/web/native_compare.py build/web/site build/release/hosts/headless/zukdax-headless \
+  build/release/tools/picturediff/picturediff build/web/native-compare

@@ -116,6 +116,7 @@ bool GlesRenderer::buildPrograms() {
     mColouredOutput = mColoured.uniform("uOutput");
     mTexturedOutput = mTextured.uniform("uOutput");
     mTexturedSampler = mTextured.uniform("uTexture");
+    mContext = eglGetCurrentContext();
     glGenBuffers(1, &mVertexBuffer);
     glGenBuffers(1, &mIndexBuffer);
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &mMaxTextureSize);
@@ -143,6 +144,18 @@ bool GlesRenderer::contextRestored() {
         return false;
     }
     return buildPrograms();
+}
+
+bool GlesRenderer::madeInCurrentContext() const {
+    if (mContextGone || eglGetCurrentContext() != mContext) return false;
+    // A context made after the old one was destroyed may come at its address: the program
+    // under this renderer's name must still be its own, its attribute and uniform in place.
+    const GLuint program = mTextured.name();
+    const bool own = glIsProgram(program) && glGetAttribLocation(program, "aTexCoord") == 2 &&
+                     glGetUniformLocation(program, "uOutput") == mTexturedOutput;
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    return own;
 }
 
 void GlesRenderer::setOutputSize(int width, int height) {

@@ -64,6 +64,9 @@ public:
     // Builds the programs again in the context now current; false, with one log line, when
     // they cannot be built.
     bool contextRestored();
+    // Whether the context current now is the one everything was made in and still holds it
+    // (the same surface at a new size), so nothing needs making again.
+    bool madeInCurrentContext() const;
 
     // Returns once the GL has drawn everything handed to it.
     void finish();
@@ -111,6 +114,7 @@ private:
     int mOutputHeight;
     int mMaxTextureSize = 0;
     bool mContextGone = false;
+    void* mContext = nullptr;  // the EGL context everything was made in
     GlesProgram mColoured;
     GlesProgram mTextured;
     int mColouredOutput = -1, mTexturedOutput = -1, mTexturedSampler = -1;  // uniform locations

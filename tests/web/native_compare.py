@@ -4,8 +4,8 @@
 same screens, compared by picturediff.
 
 The page runs in real time and the host on a fake clock, so only what stands still is
-compared. On the main menu the clouds drift, the pair bobs and the stars twinkle: every
-pixel that changes between the host's screenshots over several seconds of the menu is left
+compared. On the main menu the clouds sway, the pair bobs and the stars twinkle: every
+pixel that changes between the host's screenshots over twelve seconds of the menu is left
 out of both pictures. The help pop-up stands still; its page is the browser's frame on the
 page and the host's own HTML drawing, so that rectangle is left out. Labels in the system
 font are drawn by the browser's canvas text on the page and by FreeType natively, each
@@ -33,9 +33,9 @@ from page_test import Player, serve  # noqa: E402
 
 WIDTH, HEIGHT = 800, 480
 SET = "Resource800x480"
-# The host's menu from 8 s to 16 s after start (it shows at 4.5 s), a screenshot every
-# quarter second, then the fold-out and help.
-MENU_FRAMES = range(480, 961, 15)
+# The host's menu (it shows at frame 225) for twelve seconds, a screenshot every quarter
+# second, then the fold-out and help.
+MENU_FRAMES = range(240, 961, 15)
 SETTING_FRAME, HELP_FRAME, HELP_SHOT = 962, 1030, 1100
 # The two GLs round a blend's result each their own way, a step or two apart at most.
 TOLERANCE = 2
@@ -85,8 +85,8 @@ def page(site, folder):
         try:
             browser.open(address)
             player.wait_screen("main menu", 60)
-            # The logo, the plate and the buttons come in over the menu's first three seconds.
-            time.sleep(4)
+            # Its first frames drawn, and the same seconds into the menu as the host's shots.
+            time.sleep(2)
             menu = Image.open(io.BytesIO(browser.screenshot())).convert("RGB")
             places = PLACES[SET]["menu"]
             browser.mouse_tap(*player.at(places["setting"]))

@@ -31,7 +31,7 @@ using Stopwatch = std::chrono::steady_clock;
 constexpr int kRounds = 9;
 constexpr int kFramesPerRound = 60;
 constexpr int kTolerance = 8;
-constexpr double kMostPixelsOver = 0.03;
+constexpr double kMostPixelsOver = 0.001;
 
 class QuietLog : public platform::LogSink {
 public:

@@ -41,3 +41,5 @@ CC=clang CXX=clang++ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=
 echo "== web build (emscripten) and the page in headless Chromium"
 bash tools/build-web.sh
 /usr/bin/python3 tests/web/page_test.py build/web/site build/web/screenshots
+/usr/bin/python3 tests/web/native_compare.py build/web/site build/release/hosts/headless/zukdax-headless \
+  build/release/tools/picturediff/picturediff build/web/native-compare

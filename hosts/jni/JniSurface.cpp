@@ -59,12 +59,12 @@ void JniSurface::surfaceCreated(int width, int height) {
 }
 
 bool JniSurface::useGlesSurface(int width, int height) {
-    if (mGles) {
+    if (!mGles) {
+        mGles = GlesRenderer::create(GLView::shared(), width, height);
+    } else if (!mGles->madeInCurrentContext()) {
         // The context the renderer drew into is gone with the old surface.
         mGles->contextLost();
         if (!mGles->contextRestored()) mGles.reset();
-    } else {
-        mGles = GlesRenderer::create(GLView::shared(), width, height);
     }
     if (!mGles) {
         Log::debug(kLogTag, "The GL surface cannot be drawn into: frames are drawn in software");

@@ -25,9 +25,10 @@ namespace jni_host {
 // glue call.
 //
 // When a GL ES context is current as the surface is created (a phone's GL surface), every
-// frame is drawn into it by the GL ES renderer and none is copied to Java. Each surface
-// creation after the first comes with a new context: everything the renderer held there is
-// made again from the platform's textures. With no context current, or one the renderer
+// frame is drawn into it by the GL ES renderer and none is copied to Java. A surface
+// creation in a new context (a phone's, after its context was lost) makes everything the
+// renderer held again from the platform's textures; one in the context the renderer already
+// draws in (a desktop panel resized) keeps it all. With no context current, or one the renderer
 // cannot draw with, each frame is drawn offscreen by SDL's software renderer for Java to
 // copy out.
 class JniSurface {

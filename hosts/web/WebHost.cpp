@@ -153,7 +153,6 @@ void WebHost::contextLost() {
 
 void WebHost::contextRestored() {
     Parts& parts = *mParts;
-    WebGlContext::restored();
     if (!parts.renderer->contextRestored()) return;
     parts.contextLost = false;
     // The game stood still while nothing could be drawn; it goes on from where it stood.

@@ -3,7 +3,7 @@
 //   picturediff A.png B.png [TOLERANCE [SHARE]]
 //
 // prints the largest channel difference and the share of pixels with a channel more than
-// TOLERANCE (8) apart, and exits 1 when that share is above SHARE (0.03), 2 when a picture
+// TOLERANCE (8) apart, and exits 1 when that share is above SHARE (0.001), 2 when a picture
 // cannot be read or the sizes differ.
 #include <cstdio>
 #include <cstdlib>
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int tolerance = argc > 3 ? std::atoi(argv[3]) : 8;
-    const double share = argc > 4 ? std::atof(argv[4]) : 0.03;
+    const double share = argc > 4 ? std::atof(argv[4]) : 0.001;
     int widthA = 0, heightA = 0, widthB = 0, heightB = 0;
     std::vector<std::uint8_t> a, b;
     if (!readPng(argv[1], widthA, heightA, a) || !readPng(argv[2], widthB, heightB, b)) {

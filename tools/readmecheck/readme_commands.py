@@ -128,6 +128,10 @@ COVERAGE = {
         "serves until stopped; the test command builds the same page and plays it in headless Chromium"),
     "/usr/bin/python3 tests/web/page_test.py build/web/site /tmp/web-shots [800x480]": Proof(
         TEST_COMMAND, r"/usr/bin/python3 tests/web/page_test.py build/web/site",
+        "the test command's step after the web build, into its own folder"),
+    "/usr/bin/python3 tests/web/native_compare.py build/web/site build/release/hosts/headless/zukdax-headless "
+    "build/release/tools/picturediff/picturediff /tmp/native-compare": Proof(
+        TEST_COMMAND, r"/usr/bin/python3 tests/web/native_compare.py build/web/site",
         "the test command's last step, into its own folder"),
     # Soak
     "ZUKDAX_SOAK_MINUTES=60 build/release/tests/soak_tests": CTest(

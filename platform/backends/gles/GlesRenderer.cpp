@@ -97,8 +97,10 @@ GlesRenderer::~GlesRenderer() {
     // Releasing a slot runs releaseUpload, which takes the upload out of mLive.
     const std::vector<Upload*> live(mLive.begin(), mLive.end());
     for (Upload* upload : live) upload->texture->releaseBackendHandle();
-    if (mBuffer && !mContextGone) glDeleteBuffers(1, &mBuffer);
-    if (mContextGone) {
+    if (!mContextGone) {
+        const GLuint buffers[] = {mVertexBuffer, mIndexBuffer};
+        glDeleteBuffers(2, buffers);
+    } else {
         mColoured.forget();
         mTextured.forget();
     }
@@ -114,7 +116,9 @@ bool GlesRenderer::buildPrograms() {
     mColouredOutput = mColoured.uniform("uOutput");
     mTexturedOutput = mTextured.uniform("uOutput");
     mTexturedSampler = mTextured.uniform("uTexture");
-    glGenBuffers(1, &mBuffer);
+    mContext = eglGetCurrentContext();
+    glGenBuffers(1, &mVertexBuffer);
+    glGenBuffers(1, &mIndexBuffer);
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &mMaxTextureSize);
     return true;
 }
@@ -125,7 +129,7 @@ void GlesRenderer::contextLost() {
     for (Upload* upload : live) upload->texture->releaseBackendHandle();
     mColoured.forget();
     mTextured.forget();
-    mBuffer = 0;
+    mVertexBuffer = mIndexBuffer = 0;
     mBatch.clear();
     mBatchIndices.clear();
     forgetPicture();
@@ -140,6 +144,18 @@ bool GlesRenderer::contextRestored() {
         return false;
     }
     return buildPrograms();
+}
+
+bool GlesRenderer::madeInCurrentContext() const {
+    if (mContextGone || eglGetCurrentContext() != mContext) return false;
+    // A context made after the old one was destroyed may come at its address: the program
+    // under this renderer's name must still be its own, its attribute and uniform in place.
+    const GLuint program = mTextured.name();
+    const bool own = glIsProgram(program) && glGetAttribLocation(program, "aTexCoord") == 2 &&
+                     glGetUniformLocation(program, "uOutput") == mTexturedOutput;
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    return own;
 }
 
 void GlesRenderer::setOutputSize(int width, int height) {
@@ -256,6 +272,9 @@ void GlesRenderer::endFrame() {
         dropStill();
     flush();
     mClips.resize(1);
+    // Whoever shares the context may draw from memory, which a bound buffer would redirect.
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
 }
 
 void GlesRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
@@ -314,9 +333,15 @@ void GlesRenderer::flush() {
     else
         glDisable(GL_BLEND);
 
-    glBindBuffer(GL_ARRAY_BUFFER, mBuffer);
+    // Both go through buffer objects (WebGL takes no arrays from memory), each filled anew
+    // per batch: glBufferData gives the buffer fresh storage, so a batch never waits for
+    // the GL to finish drawing the last one from it.
+    glBindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mBatch.size() * sizeof(GlVertex)), mBatch.data(),
                  GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mBatchIndices.size() * sizeof(GLushort)),
+                 mBatchIndices.data(), GL_STREAM_DRAW);
     constexpr auto stride = static_cast<GLsizei>(sizeof(GlVertex));
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(GlVertex, x)));
@@ -329,9 +354,7 @@ void GlesRenderer::flush() {
     } else {
         glDisableVertexAttribArray(2);
     }
-    // Indices from memory: a batch is drawn once, and GL ES 2 takes them from there.
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mBatchIndices.size()), GL_UNSIGNED_SHORT, mBatchIndices.data());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mBatchIndices.size()), GL_UNSIGNED_SHORT, nullptr);
     mBatch.clear();
     mBatchIndices.clear();
 }

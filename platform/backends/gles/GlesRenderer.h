@@ -30,7 +30,7 @@ class GLView;
 // start the same under the same view, the picture is copied in place of that start and only
 // the rest is drawn. The picture goes with a lost context and is made again at a new size.
 //
-// Everything it holds in GL (programs, textures, the vertex buffer) can be made again from
+// Everything it holds in GL (programs, textures, the vertex and index buffers) can be made again from
 // what the platform keeps: after the context is lost, contextRestored() forgets the old
 // names and builds anew in the context now current.
 //
@@ -64,6 +64,9 @@ public:
     // Builds the programs again in the context now current; false, with one log line, when
     // they cannot be built.
     bool contextRestored();
+    // Whether the context current now is the one everything was made in and still holds it
+    // (the same surface at a new size), so nothing needs making again.
+    bool madeInCurrentContext() const;
 
     // Returns once the GL has drawn everything handed to it.
     void finish();
@@ -111,10 +114,11 @@ private:
     int mOutputHeight;
     int mMaxTextureSize = 0;
     bool mContextGone = false;
+    void* mContext = nullptr;  // the EGL context everything was made in
     GlesProgram mColoured;
     GlesProgram mTextured;
     int mColouredOutput = -1, mTexturedOutput = -1, mTexturedSampler = -1;  // uniform locations
-    unsigned mBuffer = 0;  // the GL vertex buffer
+    unsigned mVertexBuffer = 0, mIndexBuffer = 0;  // GL buffer objects, a batch at a time
     // Output pixel = (mOffsetX + x * mScaleX, mOffsetY - y * mScaleY), origin top left.
     float mScaleX = 1, mScaleY = 1, mOffsetX = 0, mOffsetY = 0;
     std::vector<PixelRect> mClips;  // the viewport first; each already intersected with the one below

@@ -237,12 +237,6 @@ mergeInto(LibraryManager.library, {
   zukdax_audio_unload__deps: ['$zukdaxWeb'],
   zukdax_audio_unload: function (path) { delete zukdaxWeb.sounds[UTF8ToString(path)]; },
 
-  zukdax_webgl_restored__deps: ['$GL'],
-  zukdax_webgl_restored: function () {
-    GL.initExtensions(GL.currentContext);
-    GL.generateTempBuffers(false, GL.currentContext);
-  },
-
   // A page starts no programs: the C library's spawn fails as it does without the right.
   posix_spawnp: function () { return {{{ cDefine('ENOSYS') }}}; }
 });

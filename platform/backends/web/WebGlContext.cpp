@@ -2,10 +2,6 @@
 
 #include <EGL/egl.h>
 
-extern "C" {
-void zukdax_webgl_restored();
-}
-
 namespace platform {
 
 bool WebGlContext::makeCurrent(std::string& error) {
@@ -30,7 +26,5 @@ bool WebGlContext::makeCurrent(std::string& error) {
     }
     return true;
 }
-
-void WebGlContext::restored() { zukdax_webgl_restored(); }
 
 }  // namespace platform

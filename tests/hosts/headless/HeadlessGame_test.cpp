@@ -319,11 +319,13 @@ TEST_F(HeadlessGameTest, ARecordedBotRunReplaysToTheSameReport) {
 // has its own rule for pixels the edge cuts; and a picture drawn smaller or larger than its
 // texels (the HUD's buttons, the trees) takes the texel under each pixel's centre in GL,
 // where SDL's scaled copy steps through the texels in fixed point and lands a row or column
-// off here and there, which at an outline is a large difference. So: no channel more than 8
-// apart, but for at most 3% of the pixels (a run's screens have about 2.2%).
+// off here and there, which at an outline is a large difference. Such pixels are few (0.03%
+// of a screen at most), while a fault shows on more: a tint's alpha left out, on 0.14% of the
+// pause pop-up; the clip a row off, on 0.5% of every screen. So: no channel more than 8
+// apart, but for at most 0.1% of the pixels.
 TEST_F(HeadlessGameTest, TheGlesRendererDrawsTheScreensOfAWalkAsTheSoftwareOneDoes) {
     constexpr int kTolerance = 8;
-    constexpr double kMostPixelsOver = 0.03;
+    constexpr double kMostPixelsOver = 0.001;
     const std::vector<std::pair<int, std::string>> shots = {
         {300, "menu"}, {360, "foldout"}, {400, "help"}, {440, "run"}, {800, "jump"}, {880, "pause"}};
     const std::vector<std::string> walk = {"--tap", "301:72,412",  "--tap", "361:72,412", "--tap", "370:170,412",

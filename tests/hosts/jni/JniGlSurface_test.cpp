@@ -1,5 +1,6 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#include <GLES2/gl2.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -109,6 +110,22 @@ protected:
         ASSERT_FALSE(mEnv->ExceptionCheck());
     }
 
+    // The same surface at a new size, in the context that lives on (a desktop panel resized).
+    void resizeSurface(int width, int height) {
+        mSurface = GlesOffscreenTarget::create(width, height);
+        ASSERT_NE(mSurface, nullptr);
+        mSurface->bind();
+        mEnv->CallStaticVoidMethod(mGlue, method("nativeInit", "(II)V"), width, height);
+        ASSERT_FALSE(mEnv->ExceptionCheck());
+    }
+
+    // Textures, programs and buffers the current context holds (names are handed out from 1).
+    static std::size_t liveGlNames() {
+        std::size_t live = 0;
+        for (GLuint name = 1; name < 8192; ++name) live += glIsTexture(name) + glIsProgram(name) + glIsBuffer(name);
+        return live;
+    }
+
     // Frames at about 60 a second for this long, as the GL thread renders them.
     void renderFor(std::chrono::milliseconds span) {
         const auto end = std::chrono::steady_clock::now() + span;
@@ -208,6 +225,13 @@ TEST_F(JniGlSurfaceTest, DrawsIntoTheGlSurfaceAndSurvivesALostContextAndANewSize
                                wide.begin() + static_cast<std::ptrdiff_t>((y * 1000 + 100) * 4)))
             << "row " << y << " is the 800x480 picture's";
     }
+
+    // Back to 800x480 in the same context: what it holds is drawn with, none made beside it.
+    const std::size_t names = liveGlNames();
+    resizeSurface(800, 480);
+    renderFor(std::chrono::milliseconds(0));
+    EXPECT_EQ(surfacePixels(), paused);
+    EXPECT_EQ(liveGlNames(), names) << "textures, programs or buffers were made again in the same context";
 }
 
 // A GL context whose shaders cannot be built: the reason and the fallback, one line each, and

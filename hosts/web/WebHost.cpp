@@ -3,6 +3,7 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "YIVExtensions/YIVCommon/Bridges/AdsBackend.h"
@@ -15,6 +16,7 @@
 #include "hosts/headless/Bot.h"
 #include "hosts/headless/GameWatch.h"
 #include "hosts/headless/RunReport.h"
+#include "hosts/headless/TimedRenderer.h"
 #include "hosts/web/WebAdsBackend.h"
 #include "hosts/web/WebStartupBackend.h"
 #include "hosts/web/WebUtilBackend.h"
@@ -84,6 +86,8 @@ struct WebHost::Parts {
     WebPlatform browser;
     WebAudioEngine audio;
     std::unique_ptr<GlesRenderer> renderer;
+    // The renderer as the game sees it: the drawing's share of a frame is timed.
+    std::optional<headless::TimedRenderer> timed;
     std::unique_ptr<RunScope> scope;
     std::unique_ptr<WebInput> input;
     GameApplication application;
@@ -128,8 +132,9 @@ bool WebHost::start(Size canvas, int language, bool autoplay, std::string& error
         return false;
     }
     parts.frameSize = canvas;
+    parts.timed.emplace(*parts.renderer);
     parts.scope = std::make_unique<RunScope>(
-        RunScope::Parts{.frameSize = canvas, .renderer = parts.renderer.get(), .assets = kAssets, .audio = &parts.audio});
+        RunScope::Parts{.frameSize = canvas, .renderer = &*parts.timed, .assets = kAssets, .audio = &parts.audio});
     parts.input = std::make_unique<WebInput>(GLView::shared(), kCanvas);
     parts.application.setCurrentLanguage(language);
     parts.report.player = autoplay ? "bot" : "input";
@@ -180,9 +185,12 @@ void WebHost::frame() {
         for (const headless::InputEvent& input : parts.bot->inputsFor(parts.report.frames + 1)) deliver(input);
     director.stepFrame(static_cast<float>(step));
     const double took = emscripten_get_now() - now;
+    const double drawing = parts.timed->takeDrawingMs();
     parts.report.frames += 1;
     parts.report.simulatedSeconds += step;
     parts.report.frame.add(took);
+    parts.report.drawing.add(drawing);
+    parts.report.logic.add(std::max(0.0, took - drawing));
     parts.watch.afterFrame(parts.report.frames);
 }
 

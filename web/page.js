@@ -44,6 +44,15 @@
     return context.getImageData(0, 0, surface.width, surface.height);
   }
 
+  // A sound the browser cannot decode stays silent; the game goes on without it.
+  async function decodeSound(audio, bytes, path, sounds) {
+    try {
+      sounds.set(path, await audio.decodeAudioData(bytes.slice().buffer));
+    } catch (error) {
+      console.error('Cannot decode sound ' + path + ': ' + error.message);
+    }
+  }
+
   function write(FS, path, bytes) {
     var parts = path.split('/');
     for (var i = 2; i < parts.length; ++i) {
@@ -68,6 +77,9 @@
     ['pointerdown', 'touchend', 'keydown'].forEach(function (name) {
       addEventListener(name, function () { if (audio.state !== 'running') audio.resume(); }, true);
     });
+    // Every sound of the set is decoded before the start, as the pictures are, so that the
+    // first jump, the first new best and the menu's music are heard when they happen.
+    var sounds = new Map();
     var game = await ZukDax({
       canvas: canvas,
       zukdaxManifest: manifest,
@@ -76,7 +88,8 @@
       zukdaxPictureFor: function (bytes) {
         var found = pictures.get(keyOf(bytes));
         return found && sameBytes(found.bytes, bytes) ? found.image : null;
-      }
+      },
+      zukdaxSounds: sounds
     });
     function text(pointer) {
       var value = game.UTF8ToString(pointer);
@@ -98,10 +111,11 @@
     var set = text(game._zukdax_resource_set(canvas.width, canvas.height));
     status.textContent = 'Loading ' + set + '…';
     await Promise.all((manifest.files[set] || []).map(async function (file) {
-      var bytes = await fetchBytes('assets/' + set + '/' + file);
-      write(FS, '/assets/' + set + '/' + file, bytes);
+      var bytes = await fetchBytes('assets/' + set + '/' + file), path = '/assets/' + set + '/' + file;
+      write(FS, path, bytes);
       var type = /\.png$/i.test(file) ? 'image/png' : /\.jpe?g$/i.test(file) ? 'image/jpeg' : null;
       if (type) pictures.set(keyOf(bytes), { bytes: bytes, image: await decodePicture(bytes, type) });
+      if (/\.(mp3|ogg|wav)$/i.test(file)) await decodeSound(audio, bytes, path, sounds);
     }));
     var speaks = language();
     await document.fonts.load('16px "Arial"');

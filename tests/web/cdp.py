@@ -86,6 +86,10 @@ class Browser:
             raise RuntimeError(f"{expression}: {result['exceptionDetails']}")
         return result["result"].get("value")
 
+    def before_every_page(self, script):
+        """Runs `script` in every page loaded from now on, before the page's own."""
+        self.send("Page.addScriptToEvaluateOnNewDocument", source=script)
+
     def open(self, address):
         self.send("Page.navigate", url=address)
 

@@ -7,7 +7,11 @@ its page in a frame over the canvas, which scrolls under the player's wheel and 
 removes; the menu is drawn again after the browser takes the WebGL context away and gives
 it back, and shown whole again in a wider window. Each screen is checked in the page's report (the headless host's report) and in a
 screenshot that is not blank and is not the screen before. An integer stored through the
-game's storage (the run's distance) survives a reload. Screenshots are left in OUTDIR.
+game's storage (the run's distance) survives a reload. The sound is heard as the browser
+plays it (tests/web/sound_probe.js): the menu's music looping and loud, the jump's effect,
+the music stopped in the background and going on where it stood at the focus change, the
+new best's effect at the game over, and silence while the sound switch is off. Screenshots
+are left in OUTDIR.
 
     tests/web/page_test.py SITE_FOLDER OUTDIR [WIDTHxHEIGHT[@PIXEL_RATIO]]
 
@@ -48,6 +52,32 @@ def serve(folder):
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
+
+
+class Ears:
+    """The page's sound as tests/web/sound_probe.js hears it: sounds known by their files' sizes."""
+
+    def __init__(self, browser, site):
+        self.browser = browser
+        self.site = site
+
+    def size(self, sound):
+        folder = self.browser.evaluate("zukdax.resourceSet")
+        return (self.site / "assets" / folder / "Audio" / sound).stat().st_size
+
+    def started(self, sound):
+        return self.browser.evaluate(f"soundProbe.of({self.size(sound)})")
+
+    def playing(self, sound):
+        return self.browser.evaluate(f"soundProbe.playing({self.size(sound)})")
+
+    def loudest(self, seconds):
+        """The loudest sample the speakers got, listened to for `seconds`."""
+        loudest = 0
+        for _ in range(max(1, round(seconds / 0.1))):
+            loudest = max(loudest, self.browser.evaluate("soundProbe.loudest()"))
+            time.sleep(0.1)
+        return loudest
 
 
 class Player:
@@ -105,14 +135,15 @@ def play(site, out, width, height, ratio):
     with tempfile.TemporaryDirectory() as profile:
         browser = Browser(width, height, profile)
         browser.emulate(width, height, ratio, phone=ratio > 1)
+        browser.before_every_page((pathlib.Path(__file__).parent / "sound_probe.js").read_text())
         try:
-            walk(browser, Player(browser, out), address)
+            walk(browser, Player(browser, out), Ears(browser, site), address)
         finally:
             browser.close()
             server.shutdown()
 
 
-def walk(browser, player, address):
+def walk(browser, player, ears, address):
     browser.open(address)
     player.wait_screen("main menu", 60)
     menu = player.report()
@@ -122,7 +153,13 @@ def walk(browser, player, address):
           f"first frame {browser.evaluate('zukdax.firstFrameMs'):.0f} ms")
     assert menu["screens"][:3] == ["splash", "loading", "main menu"], menu["screens"]
     player.shot("01_menu")
+    music = "Music/qvstbg.mp3"
+    tune = ears.playing(music)
+    assert len(tune) == 1 and tune[0]["loop"], f"the menu's music is not playing, looping: {ears.started(music)}"
+    assert ears.loudest(2) > 0.05, "the menu's music is silent"
 
+    # An earlier session's best, so that this session's first run beats it.
+    browser.evaluate("zukdax.storeInteger('BestDistance', 10)")
     browser.mouse_tap(*player.at(places["menu"]["play"]))
     player.wait_screen("game", 10)
     browser.wait_for("zukdax.report().runs_started >= 1", 10, "a run starting")
@@ -138,6 +175,7 @@ def walk(browser, player, address):
     moved = ImageStat.Stat(ImageChops.difference(standing.crop(box), jumping.crop(box))).mean
     # Dax walking in place changes the box by about 30; leaving it for the sky, by about 100.
     assert sum(moved) / 3 > 60, f"Dax did not leave the ground at {box} after a touch"
+    assert ears.started("SFX/qvjump.mp3"), "the jump's sound did not start"
 
     browser.key("p", "KeyP", 80)
     player.wait_screen("pause pop-up", 5)
@@ -155,14 +193,18 @@ def walk(browser, player, address):
     browser.evaluate(visibility % ("true", "hidden"))
     time.sleep(0.3)
     still = player.shot("05a_hidden", new_screen=False)
+    assert not ears.playing(music) and ears.loudest(0.3) < 0.001, "the music went on in the background"
     time.sleep(0.5)
     assert difference(still, player.shot("05b_still_hidden", new_screen=False)) < 0.5, "the hidden game went on"
     browser.evaluate(visibility % ("false", "visible"))
     time.sleep(0.5)
     assert difference(still, player.shot("05c_shown", new_screen=False)) > 1, "the game shown again stood still"
     # The window losing its focus in a run is the focus change: the game pauses.
+    assert not ears.playing(music), "the music came back with the page, before the focus"
     browser.evaluate("window.dispatchEvent(new FocusEvent('blur'))")
     player.wait_screen("pause pop-up", 5)
+    tune = ears.playing(music)
+    assert len(tune) == 1 and tune[0]["offset"] > 0, f"the music did not go on where it stood: {ears.started(music)}"
     time.sleep(0.5)
     browser.mouse_tap(*player.at((places["pause"]["left"], places["pause"]["rows"][0])))
     player.wait_screen("game", 5)
@@ -170,6 +212,8 @@ def walk(browser, player, address):
     player.wait_screen("game-over pop-up", 150)
     time.sleep(1)
     player.shot("06_game_over")
+    # The run beat the best: the new best's sound, first asked for now, is heard.
+    assert ears.started("SFX/qvbest.mp3"), "the new best's sound did not start"
     best = player.report()["highest_distance"]
     browser.evaluate(f"zukdax.storeInteger('best', {best})")
 
@@ -180,6 +224,12 @@ def walk(browser, player, address):
     player.shot("07_menu_again")
     browser.mouse_tap(*player.at(places["menu"]["setting"]))
     time.sleep(1)
+    # The sound switch off silences the music, which goes on unheard; on again, it is heard.
+    browser.mouse_tap(*player.at(places["menu"]["sound"]))
+    time.sleep(0.2)
+    assert ears.playing(music) and ears.loudest(0.5) < 0.001, "the sound switched off is still heard"
+    browser.mouse_tap(*player.at(places["menu"]["sound"]))
+    assert ears.loudest(1) > 0.05, "the sound switched on again is not heard"
     browser.mouse_tap(*player.at(places["menu"]["help"]))
     player.wait_screen("help pop-up", 10)
     browser.wait_for("document.querySelector('.zukdax-help') && "

@@ -33,9 +33,17 @@ mergeInto(LibraryManager.library, {
     effects: {},
     effectsVolume: 1,
     audio: function () { return Module.zukdaxAudio || null; },
+    // A sound the page decoded is taken from it; any other is decoded here on first use
+    // (and is not ready for that use). Unloading forgets it.
     buffer: function (path) {
       var entry = zukdaxWeb.sounds[path];
       if (entry) return entry.buffer;
+      var decoded = Module.zukdaxSounds && Module.zukdaxSounds.get(path);
+      if (decoded) {
+        Module.zukdaxSounds.delete(path);
+        zukdaxWeb.sounds[path] = { buffer: decoded };
+        return decoded;
+      }
       var context = zukdaxWeb.audio();
       if (!context) return null;
       entry = zukdaxWeb.sounds[path] = { buffer: null };
@@ -190,7 +198,8 @@ mergeInto(LibraryManager.library, {
   zukdax_audio_effect_play: function (id, path, loop, volume) {
     var context = zukdaxWeb.audio();
     var buffer = context && zukdaxWeb.buffer(UTF8ToString(path));
-    // Before the first touch the browser plays nothing, and a sound not yet decoded is skipped.
+    // Before the first touch the browser plays nothing, and a sound not yet decoded is skipped:
+    // heard late, it would no longer go with what it sounds for.
     if (!buffer || context.state !== 'running') return;
     var gain = context.createGain();
     gain.gain.value = volume;

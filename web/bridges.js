@@ -58,6 +58,9 @@ mergeInto(LibraryManager.library, {
     return parseInt(stored, 10) | 0;
   },
 
+  // The game has ended the application: the page says so (Module.zukdaxEnded).
+  zukdax_page_ended: function () { if (Module.zukdaxEnded) Module.zukdaxEnded(); },
+
   zukdax_page_asset_folders: function () {
     var text = (Module.zukdaxManifest ? Module.zukdaxManifest.folders : []).join('\n');
     var size = lengthBytesUTF8(text) + 1, pointer = _malloc(size);
@@ -65,7 +68,7 @@ mergeInto(LibraryManager.library, {
     return pointer;
   },
 
-  zukdax_page_ads_init: function (sdk) { Module.print('Page advertisements: SDK ' + sdk + ' initialised (placeholders)'); },
+  zukdax_page_ads_init: function (sdk) { out('Page advertisements: SDK ' + sdk + ' initialised (placeholders)'); },
 
   zukdax_page_ads_banner__deps: ['$zukdaxPage'],
   zukdax_page_ads_banner: function (x, y, width, height, adUnit) {

@@ -68,8 +68,23 @@
     return index < 0 ? 7 : index;
   }
 
+  // The page after the game has ended the application: it says so and offers a new start.
+  function ended() {
+    var panel = document.createElement('div');
+    panel.className = 'zukdax-ended';
+    var message = document.createElement('p');
+    message.textContent = 'The game has ended.';
+    var again = document.createElement('button');
+    again.textContent = 'Play again';
+    again.addEventListener('click', function () { location.reload(); });
+    panel.append(message, again);
+    document.body.appendChild(panel);
+    again.focus();
+  }
+
   async function start() {
     fit();
+    var configs = zukdaxConfigs.chosen(location.search);
     var manifest = await (await fetch('manifest.json')).json();
     var pictures = new Map();
     var audio = new (window.AudioContext || window.webkitAudioContext)();
@@ -89,7 +104,8 @@
         var found = pictures.get(keyOf(bytes));
         return found && sameBytes(found.bytes, bytes) ? found.image : null;
       },
-      zukdaxSounds: sounds
+      zukdaxSounds: sounds,
+      zukdaxEnded: ended
     });
     function text(pointer) {
       var value = game.UTF8ToString(pointer);
@@ -109,13 +125,23 @@
         FS.writeFile('/assets/' + folder + '/res.cfg', await fetchBytes('assets/' + folder + '/res.cfg'));
     }));
     var set = text(game._zukdax_resource_set(canvas.width, canvas.height));
-    status.textContent = 'Loading ' + set + '…';
-    await Promise.all((manifest.files[set] || []).map(async function (file) {
+    var files = (manifest.files[set] || []).filter(function (file) {
+      return !configs.length || !zukdaxConfigs.isNumbered(file);
+    });
+    var loaded = 0;
+    function progress() { status.textContent = 'Loading ' + Math.round(100 * loaded / Math.max(1, files.length)) + '%'; }
+    progress();
+    await Promise.all(configs.map(async function (config, index) {
+      write(FS, '/assets/' + set + '/' + zukdaxConfigs.numbered(index), await fetchBytes(config));
+    }));
+    await Promise.all(files.map(async function (file) {
       var bytes = await fetchBytes('assets/' + set + '/' + file), path = '/assets/' + set + '/' + file;
       write(FS, path, bytes);
       var type = /\.png$/i.test(file) ? 'image/png' : /\.jpe?g$/i.test(file) ? 'image/jpeg' : null;
       if (type) pictures.set(keyOf(bytes), { bytes: bytes, image: await decodePicture(bytes, type) });
       if (/\.(mp3|ogg|wav)$/i.test(file)) await decodeSound(audio, bytes, path, sounds);
+      loaded += 1;
+      progress();
     }));
     var speaks = language();
     await document.fonts.load('16px "Arial"');

@@ -28,6 +28,8 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/GLView.h"
 
+extern "C" void zukdax_page_ended();
+
 namespace web {
 
 using namespace platform;
@@ -166,6 +168,10 @@ void WebHost::frame() {
     Director& director = Director::shared();
     if (director.isEnded()) {
         emscripten_cancel_main_loop();
+        // Nothing goes on sounding after the game; the page tells the player it has ended.
+        parts.audio.stopAllEffects();
+        parts.audio.stopBackgroundMusic();
+        zukdax_page_ended();
         return;
     }
     const Size size = canvasSize();

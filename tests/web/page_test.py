@@ -137,13 +137,13 @@ def play(site, out, width, height, ratio):
         browser.emulate(width, height, ratio, phone=ratio > 1)
         browser.before_every_page((pathlib.Path(__file__).parent / "sound_probe.js").read_text())
         try:
-            walk(browser, Player(browser, out), Ears(browser, site), address)
+            walk(browser, Player(browser, out), Ears(browser, site), address, width, height)
         finally:
             browser.close()
             server.shutdown()
 
 
-def walk(browser, player, ears, address):
+def walk(browser, player, ears, address, width, height):
     browser.open(address)
     player.wait_screen("main menu", 60)
     menu = player.report()
@@ -280,10 +280,65 @@ def walk(browser, player, ears, address):
     assert all(high < 8 for _, high in left), f"no border beside the menu shown whole: {left}"
     assert sum(middle) / 3 > 40, "the menu is not drawn in the wider window"
 
-    browser.open(address)
-    player.wait_screen("main menu", 60)
+    # Reloaded with the page's configurations of advertisements and handset keys: the
+    # splash's interstitial covers the page until closed, and its close lets the game go on.
+    browser.open(address + "?config=ads&config=handset")
+    browser.wait_for("document.querySelector('.zukdax-interstitial') !== null", 60, "the splash's interstitial")
+    player.previous = None
+    player.shot("12_interstitial")
+    assert player.report()["screens"] == ["splash"], "the splash did not wait for its interstitial"
+    browser.mouse_tap(width / 2, height / 2)
+    player.wait_screen("main menu", 20)
+    assert browser.evaluate("document.querySelector('.zukdax-interstitial') === null"), "the interstitial stayed"
     again = browser.evaluate("zukdax.storedInteger('best', -1)")
     assert again == best, f"the stored {best} became {again} over a reload"
+
+    # The main menu's banner placeholder shows where its layout puts the banner.
+    time.sleep(0.5)
+    player.shot("13_banner")
+    banner = browser.evaluate("(() => { const ad = document.querySelector('.zukdax-ad'); if (!ad) return null;"
+                              " const r = ad.getBoundingClientRect(); return [r.left, r.top, r.width, r.height,"
+                              " getComputedStyle(ad).visibility]; })()")
+    x, y, w, h = places["menu"]["adview"]
+    left, top = player.at((x - w / 2, y + h / 2))
+    right, bottom = player.at((x + w / 2, y - h / 2))
+    assert banner is not None and banner[4] == "visible", f"no banner shows on the menu: {banner}"
+    assert all(abs(a - b) < 2 for a, b in zip(banner, (left, top, right - left, bottom - top))), \
+        f"the banner {banner} is not at the layout's {left, top, right - left, bottom - top}"
+
+    # Handset keys: the arrows take the focus to the help's scroll buttons, Enter scrolls.
+    browser.mouse_tap(*player.at(places["menu"]["setting"]))
+    time.sleep(1)
+    browser.mouse_tap(*player.at(places["menu"]["help"]))
+    player.wait_screen("help pop-up", 10)
+    scrolled = "document.querySelector('.zukdax-help').contentWindow.scrollY"
+    browser.wait_for(f"document.querySelector('.zukdax-help') && {scrolled} === 0 && "
+                     "document.querySelector('.zukdax-help').contentDocument.readyState === 'complete'",
+                     10, "the handset's help page loading in its frame")
+    assert browser.evaluate("document.querySelector('.zukdax-help').src").endswith("help_handset.html")
+    for key, code in (("ArrowDown", 40), ("ArrowDown", 40), ("Enter", 13)):
+        browser.key(key, key, code)
+    down = browser.wait_for(scrolled, 5, "the help page scrolling down under the handset's keys")
+    player.shot("14_help_keys")
+    for key, code in (("ArrowUp", 38), ("Enter", 13)):
+        browser.key(key, key, code)
+    browser.wait_for(f"{scrolled} < {down}", 5, "the help page scrolling up under the handset's keys")
+
+    # Back on the main menu ends the application: the page says so, silent, and starts again.
+    browser.key("Escape", "Escape", 27)
+    player.wait_screen("main menu", 10)
+    time.sleep(0.5)
+    browser.key("Escape", "Escape", 27)
+    browser.wait_for("document.querySelector('.zukdax-ended') !== null", 5, "the page saying the game has ended")
+    assert "The game has ended" in browser.evaluate("document.querySelector('.zukdax-ended').textContent")
+    assert not ears.playing(music) and ears.loudest(0.3) < 0.001, "the ended game still sounds"
+    player.shot("15_ended", new_screen=False)
+    button = browser.evaluate("(() => { const r = document.querySelector('.zukdax-ended button')"
+                              ".getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; })()")
+    browser.evaluate("window.beforeRestart = true")
+    browser.mouse_tap(*button)
+    browser.wait_for("!window.beforeRestart && document.querySelector('.zukdax-interstitial') !== null", 60,
+                     "the game starting again")
     print(f"page: every screen reached; stored {best}; frames {player.report()['frames']}")
 
 

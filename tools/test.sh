@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the project needs, builds it twice (plain, and with AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs every test suite in both builds, then builds the
-# web page and plays it in headless Chromium.
+# web page, plays it in headless Chromium and tests its scripts there on their own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -43,3 +43,4 @@ fi
 echo "== web build (emscripten) and the page in headless Chromium"
 bash tools/build-web.sh
 /usr/bin/python3 tests/web/page_test.py build/web/site build/web/screenshots
+/usr/bin/python3 tests/web/scripts_test.py

@@ -128,7 +128,9 @@ COVERAGE = {
         "serves until stopped; the test command builds the same page and plays it in headless Chromium"),
     "/usr/bin/python3 tests/web/page_test.py build/web/site /tmp/web-shots [800x480]": Proof(
         TEST_COMMAND, r"/usr/bin/python3 tests/web/page_test.py build/web/site",
-        "the test command's last step, into its own folder"),
+        "the test command's last step but one, into its own folder"),
+    "/usr/bin/python3 tests/web/scripts_test.py": Proof(
+        TEST_COMMAND, r"/usr/bin/python3 tests/web/scripts_test.py", "the test command's last step"),
     # Soak
     "ZUKDAX_SOAK_MINUTES=60 build/release/tests/soak_tests": CTest(
         "^Soak\\.", "an hour of play; the suite runs the same program with its default of four minutes"),

@@ -10,8 +10,12 @@ screenshot that is not blank and is not the screen before. An integer stored thr
 game's storage (the run's distance) survives a reload. The sound is heard as the browser
 plays it (tests/web/sound_probe.js): the menu's music looping and loud, the jump's effect,
 the music stopped in the background and going on where it stood at the focus change, the
-new best's effect at the game over, and silence while the sound switch is off. Screenshots
-are left in OUTDIR.
+new best's effect at the game over, and silence while the sound switch is off. The page shows
+its loading progress before the first frame. Reloaded with the page's configurations of
+advertisements and handset keys, the splash's interstitial placeholder covers the page until
+closed, the menu's banner placeholder is where the layout puts it, the handset's arrows and
+Enter scroll the help frame, and back on the menu ends the game: the page falls silent, says
+so, and its button starts the game again. Screenshots are left in OUTDIR.
 
     tests/web/page_test.py SITE_FOLDER OUTDIR [WIDTHxHEIGHT[@PIXEL_RATIO]]
 
@@ -52,6 +56,15 @@ def serve(folder):
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
+
+
+# Every text the page's status line shows before the first frame, in order.
+STATUS_PROBE = """addEventListener('DOMContentLoaded', () => {
+  const status = document.getElementById('status');
+  window.statusShown = [status.textContent];
+  new MutationObserver(() => statusShown.push(status.textContent))
+    .observe(status, { childList: true, characterData: true, subtree: true });
+});"""
 
 
 class Ears:
@@ -136,6 +149,7 @@ def play(site, out, width, height, ratio):
         browser = Browser(width, height, profile)
         browser.emulate(width, height, ratio, phone=ratio > 1)
         browser.before_every_page((pathlib.Path(__file__).parent / "sound_probe.js").read_text())
+        browser.before_every_page(STATUS_PROBE)
         try:
             walk(browser, Player(browser, out), Ears(browser, site), address, width, height)
         finally:
@@ -152,6 +166,10 @@ def walk(browser, player, ears, address, width, height):
     print(f"page: {name} for a canvas of {player.layout()[5]['w']}x{player.layout()[5]['h']}; "
           f"first frame {browser.evaluate('zukdax.firstFrameMs'):.0f} ms")
     assert menu["screens"][:3] == ["splash", "loading", "main menu"], menu["screens"]
+    shown = browser.evaluate("statusShown")
+    loaded = [int(text[8:-1]) for text in shown if text.startswith("Loading ") and text.endswith("%")]
+    assert len(loaded) > 10 and loaded == sorted(loaded) and loaded[0] < 10 and loaded[-1] == 100, \
+        f"the page did not show its loading going on: {shown}"
     player.shot("01_menu")
     music = "Music/qvstbg.mp3"
     tune = ears.playing(music)

@@ -151,13 +151,13 @@ def play(site, out, width, height, ratio):
         browser.before_every_page((pathlib.Path(__file__).parent / "sound_probe.js").read_text())
         browser.before_every_page(STATUS_PROBE)
         try:
-            walk(browser, Player(browser, out), Ears(browser, site), address, width, height)
+            walk(browser, Player(browser, out), Ears(browser, site), address)
         finally:
             browser.close()
             server.shutdown()
 
 
-def walk(browser, player, ears, address, width, height):
+def walk(browser, player, ears, address):
     browser.open(address)
     player.wait_screen("main menu", 60)
     menu = player.report()
@@ -305,13 +305,16 @@ def walk(browser, player, ears, address, width, height):
     player.previous = None
     player.shot("12_interstitial")
     assert player.report()["screens"] == ["splash"], "the splash did not wait for its interstitial"
-    browser.mouse_tap(width / 2, height / 2)
+    browser.mouse_tap(*browser.evaluate("[innerWidth / 2, innerHeight / 2]"))
     player.wait_screen("main menu", 20)
-    assert browser.evaluate("document.querySelector('.zukdax-interstitial') === null"), "the interstitial stayed"
+    covers = browser.evaluate("document.querySelectorAll('.zukdax-interstitial').length")
+    assert covers == 0, f"{covers} interstitials stayed over {player.report()['screens']}"
     again = browser.evaluate("zukdax.storedInteger('best', -1)")
     assert again == best, f"the stored {best} became {again} over a reload"
 
-    # The main menu's banner placeholder shows where its layout puts the banner.
+    # The main menu's banner placeholder shows where its layout puts the banner, in the set
+    # the wider window chose.
+    places = PLACES[browser.evaluate("zukdax.resourceSet")]
     time.sleep(0.5)
     player.shot("13_banner")
     banner = browser.evaluate("(() => { const ad = document.querySelector('.zukdax-ad'); if (!ad) return null;"

@@ -93,14 +93,17 @@ class Browser:
     def open(self, address):
         self.send("Page.navigate", url=address)
 
-    def wait_for(self, expression, seconds, what):
+    def wait_for(self, expression, seconds, what, raises=True):
+        """The expression's first true value within `seconds`; else an error, or None if not `raises`."""
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
             value = self.evaluate(expression)
             if value:
                 return value
             time.sleep(0.1)
-        raise AssertionError(f"{what} did not happen within {seconds} s")
+        if raises:
+            raise AssertionError(f"{what} did not happen within {seconds} s")
+        return None
 
     def screenshot(self):
         return base64.b64decode(self.send("Page.captureScreenshot", format="png")["data"])

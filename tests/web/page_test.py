@@ -84,13 +84,13 @@ class Ears:
     def playing(self, sound):
         return self.browser.evaluate(f"soundProbe.playing({self.size(sound)})")
 
-    def loudest(self, seconds):
-        """The loudest sample the speakers got, listened to for `seconds`."""
-        loudest = 0
-        for _ in range(max(1, round(seconds / 0.1))):
-            loudest = max(loudest, self.browser.evaluate("soundProbe.loudest()"))
-            time.sleep(0.1)
-        return loudest
+    def heard(self, seconds):
+        """Whether the speakers get a sound within `seconds`."""
+        return self.browser.wait_for("soundProbe.loudest() > 0.05", seconds, "a sound", raises=False)
+
+    def silent(self, seconds):
+        """Whether the speakers get nothing for `seconds`."""
+        return not self.browser.wait_for("soundProbe.loudest() > 0.001", seconds, "a sound", raises=False)
 
 
 class Player:
@@ -174,7 +174,7 @@ def walk(browser, player, ears, address):
     music = "Music/qvstbg.mp3"
     tune = ears.playing(music)
     assert len(tune) == 1 and tune[0]["loop"], f"the menu's music is not playing, looping: {ears.started(music)}"
-    assert ears.loudest(2) > 0.05, "the menu's music is silent"
+    assert ears.heard(2), "the menu's music is silent"
 
     # An earlier session's best, so that this session's first run beats it.
     browser.evaluate("zukdax.storeInteger('BestDistance', 10)")
@@ -211,7 +211,7 @@ def walk(browser, player, ears, address):
     browser.evaluate(visibility % ("true", "hidden"))
     time.sleep(0.3)
     still = player.shot("05a_hidden", new_screen=False)
-    assert not ears.playing(music) and ears.loudest(0.3) < 0.001, "the music went on in the background"
+    assert not ears.playing(music) and ears.silent(0.3), "the music went on in the background"
     time.sleep(0.5)
     assert difference(still, player.shot("05b_still_hidden", new_screen=False)) < 0.5, "the hidden game went on"
     browser.evaluate(visibility % ("false", "visible"))
@@ -245,9 +245,9 @@ def walk(browser, player, ears, address):
     # The sound switch off silences the music, which goes on unheard; on again, it is heard.
     browser.mouse_tap(*player.at(places["menu"]["sound"]))
     time.sleep(0.2)
-    assert ears.playing(music) and ears.loudest(0.5) < 0.001, "the sound switched off is still heard"
+    assert ears.playing(music) and ears.silent(0.5), "the sound switched off is still heard"
     browser.mouse_tap(*player.at(places["menu"]["sound"]))
-    assert ears.loudest(1) > 0.05, "the sound switched on again is not heard"
+    assert ears.heard(1), "the sound switched on again is not heard"
     browser.mouse_tap(*player.at(places["menu"]["help"]))
     player.wait_screen("help pop-up", 10)
     browser.wait_for("document.querySelector('.zukdax-help') && "
@@ -352,13 +352,13 @@ def walk(browser, player, ears, address):
     browser.key("Escape", "Escape", 27)
     browser.wait_for("document.querySelector('.zukdax-ended') !== null", 5, "the page saying the game has ended")
     assert "The game has ended" in browser.evaluate("document.querySelector('.zukdax-ended').textContent")
-    assert not ears.playing(music) and ears.loudest(0.3) < 0.001, "the ended game still sounds"
+    assert not ears.playing(music) and ears.silent(0.3), "the ended game still sounds"
     player.shot("15_ended", new_screen=False)
     button = browser.evaluate("(() => { const r = document.querySelector('.zukdax-ended button')"
                               ".getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; })()")
     browser.evaluate("window.beforeRestart = true")
     browser.mouse_tap(*button)
-    browser.wait_for("!window.beforeRestart && document.querySelector('.zukdax-interstitial') !== null", 60,
+    browser.wait_for("!window.beforeRestart && window.zukdax && zukdax.report().frames > 0", 60,
                      "the game starting again")
     print(f"page: every screen reached; stored {best}; frames {player.report()['frames']}")
 

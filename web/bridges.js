@@ -100,14 +100,19 @@ mergeInto(LibraryManager.library, {
   zukdax_page_ads_interstitial__deps: ['$zukdaxPage'],
   zukdax_page_ads_interstitial: function () {
     if (zukdaxPage.adsOff) { zukdaxPage.later(_zukdax_OnAdFailed); return; }
-    // A placeholder that covers the page until it is closed; closing it is its end.
+    // A placeholder that covers the page until it is closed, by a tap or by a handset's
+    // select or back key (a player with keys only has no other way); closing it is its end.
     var cover = document.createElement('div');
     cover.className = 'zukdax-interstitial';
-    cover.textContent = 'Advertisement (tap to close)';
-    cover.addEventListener('click', function () {
+    cover.textContent = 'Advertisement (tap or press Enter to close)';
+    function close() {
       cover.remove();
+      removeEventListener('keydown', onKey, true);
       zukdaxPage.later(_zukdax_OnAdFailed);
-    });
+    }
+    function onKey(event) { if (event.key === 'Enter' || event.key === ' ' || event.key === 'Escape') close(); }
+    cover.addEventListener('click', close);
+    addEventListener('keydown', onKey, true);
     document.body.appendChild(cover);
   },
 

@@ -15,7 +15,7 @@ its loading progress before the first frame. Reloaded with the page's configurat
 advertisements and handset keys, the splash's interstitial placeholder covers the page until
 closed, the menu's banner placeholder is where the layout puts it, the handset's arrows and
 Enter scroll the help frame, and back on the menu ends the game: the page falls silent, says
-so, and its button starts the game again. Screenshots are left in OUTDIR.
+so, and its button starts the game again, whose interstitial the select key closes. Screenshots are left in OUTDIR.
 
     tests/web/page_test.py SITE_FOLDER OUTDIR [WIDTHxHEIGHT[@PIXEL_RATIO]]
 
@@ -358,8 +358,12 @@ def walk(browser, player, ears, address):
                               ".getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; })()")
     browser.evaluate("window.beforeRestart = true")
     browser.mouse_tap(*button)
-    browser.wait_for("!window.beforeRestart && window.zukdax && zukdax.report().frames > 0", 60,
-                     "the game starting again")
+    browser.wait_for("!window.beforeRestart && document.querySelector('.zukdax-interstitial') !== null", 60,
+                     "the game starting again, with its interstitial")
+    # A player with a handset's keys only closes it with the select key.
+    browser.key("Enter", "Enter", 13)
+    browser.wait_for("document.querySelector('.zukdax-interstitial') === null", 1, "the select key closing it")
+    player.wait_screen("main menu", 20)
     print(f"page: every screen reached; stored {best}; frames {player.report()['frames']}")
 
 

@@ -168,9 +168,11 @@ void WebHost::frame() {
     Director& director = Director::shared();
     if (director.isEnded()) {
         emscripten_cancel_main_loop();
-        // Nothing goes on sounding after the game; the page tells the player it has ended.
+        // Nothing goes on sounding after the game, nor takes the page's keys and touches (the
+        // page's own button, that starts the game again, takes them); the page says it has ended.
         parts.audio.stopAllEffects();
         parts.audio.stopBackgroundMusic();
+        parts.input.reset();
         zukdax_page_ended();
         return;
     }

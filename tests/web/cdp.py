@@ -116,6 +116,8 @@ class Browser:
         self.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y, "id": 1}])
         self.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
-    def key(self, key, code, key_code):
-        for kind in ("keyDown", "keyUp"):
-            self.send("Input.dispatchKeyEvent", type=kind, key=key, code=code, windowsVirtualKeyCode=key_code)
+    def key(self, key, code, key_code, text=""):
+        """A key pressed and let go; `text`, what it types, as a keyboard's Enter types "\r"."""
+        self.send("Input.dispatchKeyEvent", type="keyDown", key=key, code=code, windowsVirtualKeyCode=key_code,
+                  text=text)
+        self.send("Input.dispatchKeyEvent", type="keyUp", key=key, code=code, windowsVirtualKeyCode=key_code)

@@ -15,7 +15,8 @@ its loading progress before the first frame. Reloaded with the page's configurat
 advertisements and handset keys, the splash's interstitial placeholder covers the page until
 closed, the menu's banner placeholder is where the layout puts it, the handset's arrows and
 Enter scroll the help frame, and back on the menu ends the game: the page falls silent, says
-so, and its button starts the game again, whose interstitial the select key closes. Screenshots are left in OUTDIR.
+so, and its button, pressed with the select key, starts the game again, whose interstitial
+the select key closes. Screenshots are left in OUTDIR.
 
     tests/web/page_test.py SITE_FOLDER OUTDIR [WIDTHxHEIGHT[@PIXEL_RATIO]]
 
@@ -354,10 +355,9 @@ def walk(browser, player, ears, address):
     assert "The game has ended" in browser.evaluate("document.querySelector('.zukdax-ended').textContent")
     assert not ears.playing(music) and ears.silent(0.3), "the ended game still sounds"
     player.shot("15_ended", new_screen=False)
-    button = browser.evaluate("(() => { const r = document.querySelector('.zukdax-ended button')"
-                              ".getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; })()")
+    # The ended game takes keys no more: the handset's select key presses the page's button.
     browser.evaluate("window.beforeRestart = true")
-    browser.mouse_tap(*button)
+    browser.key("Enter", "Enter", 13, "\r")
     browser.wait_for("!window.beforeRestart && document.querySelector('.zukdax-interstitial') !== null", 60,
                      "the game starting again, with its interstitial")
     # A player with a handset's keys only closes it with the select key.

@@ -1,7 +1,10 @@
 // Starts the game on this page: sizes the canvas to the viewport at device pixels, reads
 // the asset manifest, lets the program choose the resource set for that size, fetches that
-// set (and every set's "res.cfg") into the program's file system, has the browser decode
-// its pictures, and starts. window.zukdax then gives the report and the timings.
+// set (and every set's "res.cfg") into the program's file system, with the configurations
+// the address chooses (configs.js) in place of the set's own, has the browser decode its
+// pictures and sounds, showing how far it has come, and starts. When the game ends the
+// application the page says so and offers to start it again. window.zukdax then gives the
+// report and the timings.
 (function () {
   'use strict';
   var begun = performance.now();

@@ -13,3 +13,6 @@ add_subdirectory(platform)
 add_subdirectory(YIVExtensions)
 add_subdirectory(Classes)
 add_subdirectory(hosts/web)
+# The page's program is linked again when the platform's own JavaScript library changes.
+set_property(TARGET zukdax_web APPEND PROPERTY LINK_DEPENDS
+             "${PROJECT_SOURCE_DIR}/platform/backends/web/BrowserXmlEvents.js")

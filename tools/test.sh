@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the project needs, builds it twice (optimised by gcc, and by clang with
 # AddressSanitizer, UndefinedBehaviorSanitizer and libFuzzer) and runs every test suite in
-# both builds, then builds the web page and plays it in headless Chromium.
+# both builds, then builds the web page, plays it in headless Chromium, compares it with the
+# native game and tests its scripts there on their own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -43,3 +44,4 @@ bash tools/build-web.sh
 /usr/bin/python3 tests/web/page_test.py build/web/site build/web/screenshots
 /usr/bin/python3 tests/web/native_compare.py build/web/site build/release/hosts/headless/zukdax-headless \
   build/release/tools/picturediff/picturediff build/web/native-compare
+/usr/bin/python3 tests/web/scripts_test.py

@@ -3,7 +3,6 @@
 // answers come back through the same natives the Java side calls, between frames.
 mergeInto(LibraryManager.library, {
   $zukdaxPage: {
-    storageKey: function (key) { return 'zukdax.' + key; },
     // Canvas pixels to the page's CSS pixels, over the canvas.
     place: function (element, x, y, width, height) {
       var canvas = Module.canvas, ratio = canvas.width / (canvas.clientWidth || canvas.width);
@@ -28,6 +27,28 @@ mergeInto(LibraryManager.library, {
   },
   $zukdaxPage__postset: 'addEventListener("resize", function () { zukdaxPage.replace(); });',
 
+  // The game's stored integers: in the browser's local storage, or, while it refuses them
+  // (private browsing, storage full), in memory for this page only.
+  $zukdaxStore: {
+    key: function (name) { return 'zukdax.' + name; },
+    memory: {},
+    set: function (name, value) {
+      try {
+        localStorage.setItem(zukdaxStore.key(name), String(value));
+        delete zukdaxStore.memory[name];
+      } catch (e) {
+        zukdaxStore.memory[name] = value;
+      }
+    },
+    get: function (name, defaultValue) {
+      if (name in zukdaxStore.memory) return zukdaxStore.memory[name];
+      var stored = null;
+      try { stored = localStorage.getItem(zukdaxStore.key(name)); } catch (e) {}
+      if (stored === null || !/^-?\d+$/.test(stored)) return defaultValue;
+      return parseInt(stored, 10) | 0;
+    }
+  },
+
   zukdax_page_configuration__deps: ['$zukdaxPage'],
   zukdax_page_configuration: function () {
     var version = Module.zukdaxVersion || '1.0';
@@ -38,25 +59,14 @@ mergeInto(LibraryManager.library, {
     _zukdax_isScreenOnAndUnlocked(document.visibilityState !== 'hidden');
   },
 
-  zukdax_page_set_int__deps: ['$zukdaxPage'],
-  zukdax_page_set_int: function (key, value) {
-    try {
-      localStorage.setItem(zukdaxPage.storageKey(UTF8ToString(key)), String(value));
-    } catch (e) {
-      // Storage refused (private browsing, full): the value lasts for this page only.
-      (zukdaxPage.memory = zukdaxPage.memory || {})[UTF8ToString(key)] = value;
-    }
-  },
+  zukdax_page_set_int__deps: ['$zukdaxStore'],
+  zukdax_page_set_int: function (key, value) { zukdaxStore.set(UTF8ToString(key), value); },
 
-  zukdax_page_get_int__deps: ['$zukdaxPage'],
-  zukdax_page_get_int: function (key, defaultValue) {
-    var name = UTF8ToString(key);
-    if (zukdaxPage.memory && name in zukdaxPage.memory) return zukdaxPage.memory[name];
-    var stored = null;
-    try { stored = localStorage.getItem(zukdaxPage.storageKey(name)); } catch (e) {}
-    if (stored === null || !/^-?\d+$/.test(stored)) return defaultValue;
-    return parseInt(stored, 10) | 0;
-  },
+  zukdax_page_get_int__deps: ['$zukdaxStore'],
+  zukdax_page_get_int: function (key, defaultValue) { return zukdaxStore.get(UTF8ToString(key), defaultValue); },
+
+  // The game has ended the application: the page says so (Module.zukdaxEnded).
+  zukdax_page_ended: function () { if (Module.zukdaxEnded) Module.zukdaxEnded(); },
 
   zukdax_page_asset_folders: function () {
     var text = (Module.zukdaxManifest ? Module.zukdaxManifest.folders : []).join('\n');
@@ -65,7 +75,7 @@ mergeInto(LibraryManager.library, {
     return pointer;
   },
 
-  zukdax_page_ads_init: function (sdk) { Module.print('Page advertisements: SDK ' + sdk + ' initialised (placeholders)'); },
+  zukdax_page_ads_init: function (sdk) { out('Page advertisements: SDK ' + sdk + ' initialised (placeholders)'); },
 
   zukdax_page_ads_banner__deps: ['$zukdaxPage'],
   zukdax_page_ads_banner: function (x, y, width, height, adUnit) {
@@ -90,14 +100,19 @@ mergeInto(LibraryManager.library, {
   zukdax_page_ads_interstitial__deps: ['$zukdaxPage'],
   zukdax_page_ads_interstitial: function () {
     if (zukdaxPage.adsOff) { zukdaxPage.later(_zukdax_OnAdFailed); return; }
-    // A placeholder that covers the page until it is closed; closing it is its end.
+    // A placeholder that covers the page until it is closed, by a tap or by a handset's
+    // select or back key (a player with keys only has no other way); closing it is its end.
     var cover = document.createElement('div');
     cover.className = 'zukdax-interstitial';
-    cover.textContent = 'Advertisement (tap to close)';
-    cover.addEventListener('click', function () {
+    cover.textContent = 'Advertisement (tap or press Enter to close)';
+    function close() {
       cover.remove();
+      removeEventListener('keydown', onKey, true);
       zukdaxPage.later(_zukdax_OnAdFailed);
-    });
+    }
+    function onKey(event) { if (event.key === 'Enter' || event.key === ' ' || event.key === 'Escape') close(); }
+    cover.addEventListener('click', close);
+    addEventListener('keydown', onKey, true);
     document.body.appendChild(cover);
   },
 

@@ -1,7 +1,10 @@
 // Starts the game on this page: sizes the canvas to the viewport at device pixels, reads
 // the asset manifest, lets the program choose the resource set for that size, fetches that
-// set (and every set's "res.cfg") into the program's file system, has the browser decode
-// its pictures, and starts. window.zukdax then gives the report and the timings.
+// set (and every set's "res.cfg") into the program's file system, with the configurations
+// the address chooses (configs.js) in place of the set's own, has the browser decode its
+// pictures and sounds, showing how far it has come, and starts. When the game ends the
+// application the page says so and offers to start it again. window.zukdax then gives the
+// report and the timings.
 (function () {
   'use strict';
   var begun = performance.now();
@@ -44,6 +47,15 @@
     return context.getImageData(0, 0, surface.width, surface.height);
   }
 
+  // A sound the browser cannot decode stays silent; the game goes on without it.
+  async function decodeSound(audio, bytes, path, sounds) {
+    try {
+      sounds.set(path, await audio.decodeAudioData(bytes.slice().buffer));
+    } catch (error) {
+      console.error('Cannot decode sound ' + path + ': ' + error.message);
+    }
+  }
+
   function write(FS, path, bytes) {
     var parts = path.split('/');
     for (var i = 2; i < parts.length; ++i) {
@@ -59,8 +71,23 @@
     return index < 0 ? 7 : index;
   }
 
+  // The page after the game has ended the application: it says so and offers a new start.
+  function ended() {
+    var panel = document.createElement('div');
+    panel.className = 'zukdax-ended';
+    var message = document.createElement('p');
+    message.textContent = 'The game has ended.';
+    var again = document.createElement('button');
+    again.textContent = 'Play again';
+    again.addEventListener('click', function () { location.reload(); });
+    panel.append(message, again);
+    document.body.appendChild(panel);
+    again.focus();
+  }
+
   async function start() {
     fit();
+    var configs = zukdaxConfigs.chosen(location.search);
     var manifest = await (await fetch('manifest.json')).json();
     var pictures = new Map();
     var audio = new (window.AudioContext || window.webkitAudioContext)();
@@ -68,6 +95,9 @@
     ['pointerdown', 'touchend', 'keydown'].forEach(function (name) {
       addEventListener(name, function () { if (audio.state !== 'running') audio.resume(); }, true);
     });
+    // Every sound of the set is decoded before the start, as the pictures are, so that the
+    // first jump, the first new best and the menu's music are heard when they happen.
+    var sounds = new Map();
     var game = await ZukDax({
       canvas: canvas,
       zukdaxManifest: manifest,
@@ -76,7 +106,9 @@
       zukdaxPictureFor: function (bytes) {
         var found = pictures.get(keyOf(bytes));
         return found && sameBytes(found.bytes, bytes) ? found.image : null;
-      }
+      },
+      zukdaxSounds: sounds,
+      zukdaxEnded: ended
     });
     function text(pointer) {
       var value = game.UTF8ToString(pointer);
@@ -96,12 +128,23 @@
         FS.writeFile('/assets/' + folder + '/res.cfg', await fetchBytes('assets/' + folder + '/res.cfg'));
     }));
     var set = text(game._zukdax_resource_set(canvas.width, canvas.height));
-    status.textContent = 'Loading ' + set + '…';
-    await Promise.all((manifest.files[set] || []).map(async function (file) {
-      var bytes = await fetchBytes('assets/' + set + '/' + file);
-      write(FS, '/assets/' + set + '/' + file, bytes);
+    var files = (manifest.files[set] || []).filter(function (file) {
+      return !configs.length || !zukdaxConfigs.isNumbered(file);
+    });
+    var loaded = 0;
+    function progress() { status.textContent = 'Loading ' + Math.round(100 * loaded / Math.max(1, files.length)) + '%'; }
+    progress();
+    await Promise.all(configs.map(async function (config, index) {
+      write(FS, '/assets/' + set + '/' + zukdaxConfigs.numbered(index), await fetchBytes(config));
+    }));
+    await Promise.all(files.map(async function (file) {
+      var bytes = await fetchBytes('assets/' + set + '/' + file), path = '/assets/' + set + '/' + file;
+      write(FS, path, bytes);
       var type = /\.png$/i.test(file) ? 'image/png' : /\.jpe?g$/i.test(file) ? 'image/jpeg' : null;
       if (type) pictures.set(keyOf(bytes), { bytes: bytes, image: await decodePicture(bytes, type) });
+      if (/\.(mp3|ogg|wav)$/i.test(file)) await decodeSound(audio, bytes, path, sounds);
+      loaded += 1;
+      progress();
     }));
     var speaks = language();
     await document.fonts.load('16px "Arial"');

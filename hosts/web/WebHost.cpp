@@ -30,6 +30,8 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/GLView.h"
 
+extern "C" void zukdax_page_ended();
+
 namespace web {
 
 using namespace platform;
@@ -170,6 +172,12 @@ void WebHost::frame() {
     Director& director = Director::shared();
     if (director.isEnded()) {
         emscripten_cancel_main_loop();
+        // Nothing goes on sounding after the game, nor takes the page's keys and touches (the
+        // page's own button, that starts the game again, takes them); the page says it has ended.
+        parts.audio.stopAllEffects();
+        parts.audio.stopBackgroundMusic();
+        parts.input.reset();
+        zukdax_page_ended();
         return;
     }
     const Size size = canvasSize();

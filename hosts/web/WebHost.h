@@ -18,7 +18,8 @@ namespace web {
 // changes its size (a rotation, a resize) the view and the renderer follow at the next
 // frame, the game shown whole in it. When the browser takes the WebGL context away the game
 // stands still, and when it gives it back everything is drawn anew and the game goes on.
-// What it watches of the game goes into a report like the headless host's.
+// When the game ends the application its sound stops and the page is told (it offers a new
+// start). What it watches of the game goes into a report like the headless host's.
 class WebHost {
 public:
     static constexpr const char* kCanvas = "#canvas";

@@ -86,17 +86,24 @@ class Browser:
             raise RuntimeError(f"{expression}: {result['exceptionDetails']}")
         return result["result"].get("value")
 
+    def before_every_page(self, script):
+        """Runs `script` in every page loaded from now on, before the page's own."""
+        self.send("Page.addScriptToEvaluateOnNewDocument", source=script)
+
     def open(self, address):
         self.send("Page.navigate", url=address)
 
-    def wait_for(self, expression, seconds, what):
+    def wait_for(self, expression, seconds, what, raises=True):
+        """The expression's first true value within `seconds`; else an error, or None if not `raises`."""
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
             value = self.evaluate(expression)
             if value:
                 return value
             time.sleep(0.1)
-        raise AssertionError(f"{what} did not happen within {seconds} s")
+        if raises:
+            raise AssertionError(f"{what} did not happen within {seconds} s")
+        return None
 
     def screenshot(self):
         return base64.b64decode(self.send("Page.captureScreenshot", format="png")["data"])
@@ -109,6 +116,8 @@ class Browser:
         self.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y, "id": 1}])
         self.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
-    def key(self, key, code, key_code):
-        for kind in ("keyDown", "keyUp"):
-            self.send("Input.dispatchKeyEvent", type=kind, key=key, code=code, windowsVirtualKeyCode=key_code)
+    def key(self, key, code, key_code, text=""):
+        """A key pressed and let go; `text`, what it types, as a keyboard's Enter types "\r"."""
+        self.send("Input.dispatchKeyEvent", type="keyDown", key=key, code=code, windowsVirtualKeyCode=key_code,
+                  text=text)
+        self.send("Input.dispatchKeyEvent", type="keyUp", key=key, code=code, windowsVirtualKeyCode=key_code)

@@ -132,7 +132,9 @@ COVERAGE = {
     "/usr/bin/python3 tests/web/native_compare.py build/web/site build/release/hosts/headless/zukdax-headless "
     "build/release/tools/picturediff/picturediff /tmp/native-compare": Proof(
         TEST_COMMAND, r"/usr/bin/python3 tests/web/native_compare.py build/web/site",
-        "the test command's last step, into its own folder"),
+        "the test command's step after the page test, into its own folder"),
+    "/usr/bin/python3 tests/web/scripts_test.py": Proof(
+        TEST_COMMAND, r"/usr/bin/python3 tests/web/scripts_test.py", "the test command's last step"),
     # Soak
     "ZUKDAX_SOAK_MINUTES=60 build/release/tests/soak_tests": CTest(
         "^Soak\\.", "an hour of play; the suite runs the same program with its default of four minutes"),

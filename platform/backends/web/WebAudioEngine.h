@@ -7,9 +7,10 @@
 namespace platform {
 
 // Music and effects through Web Audio. Sounds are decoded by the browser from the asset
-// files, once per path, on first use (the page decodes the set's sounds before the game
-// starts). The browser plays nothing until the player first touches the page; music
-// asked for before that starts then, effects asked for before that are skipped. The state
+// files, once per path: the page decodes every sound of the set before the game starts, so
+// each is ready when first asked for; any other is decoded on first use. The browser plays
+// nothing until the player first touches the page; music asked for before that starts
+// then, effects asked for before that (or before their sound is decoded) are skipped. The state
 // the game asks about (playing, volumes) is kept here, so it is the same with or without
 // sound. Effect ids count up from 1.
 class WebAudioEngine : public AudioEngine {

@@ -33,9 +33,17 @@ mergeInto(LibraryManager.library, {
     effects: {},
     effectsVolume: 1,
     audio: function () { return Module.zukdaxAudio || null; },
+    // A sound the page decoded is taken from it; any other is decoded here on first use
+    // (and is not ready for that use). Unloading forgets it.
     buffer: function (path) {
       var entry = zukdaxWeb.sounds[path];
       if (entry) return entry.buffer;
+      var decoded = Module.zukdaxSounds && Module.zukdaxSounds.get(path);
+      if (decoded) {
+        Module.zukdaxSounds.delete(path);
+        zukdaxWeb.sounds[path] = { buffer: decoded };
+        return decoded;
+      }
       var context = zukdaxWeb.audio();
       if (!context) return null;
       entry = zukdaxWeb.sounds[path] = { buffer: null };
@@ -76,37 +84,14 @@ mergeInto(LibraryManager.library, {
     try { new TextDecoder(UTF8ToString(encoding)); return true; } catch (e) { return false; }
   },
 
-  zukdax_xml_events__deps: ['$zukdaxWeb'],
+  zukdax_xml_events__deps: ['$zukdaxWeb', '$zukdaxXmlEvents'],
   zukdax_xml_events: function (data, size, encoding, label, lengthPointer) {
-    var name = UTF8ToString(encoding) || 'utf-8';
-    var text;
-    try {
-      text = new TextDecoder(name, { fatal: true }).decode(zukdaxWeb.bytes(data, size));
-    } catch (e) {
-      err('SaxParser: Malformed XML ' + UTF8ToString(label) + ': not ' + name + ' text');
+    var read = zukdaxXmlEvents(zukdaxWeb.bytes(data, size), UTF8ToString(encoding) || 'utf-8');
+    if (read.error) {
+      err('SaxParser: Malformed XML ' + UTF8ToString(label) + ': ' + read.error);
       return 0;
     }
-    var document = new DOMParser().parseFromString(text, 'application/xml');
-    var failures = document.getElementsByTagName('parsererror');
-    if (!document.documentElement || failures.length > 0) {
-      var reason = failures.length > 0 ? failures[0].textContent.replace(/\s+/g, ' ').trim() : 'no element';
-      err('SaxParser: Malformed XML ' + UTF8ToString(label) + ': ' + reason);
-      return 0;
-    }
-    var tokens = [];
-    (function walk(node) {
-      for (var child = node.firstChild; child; child = child.nextSibling) {
-        if (child.nodeType === Node.ELEMENT_NODE) {
-          tokens.push('<', child.nodeName, String(child.attributes.length));
-          for (var i = 0; i < child.attributes.length; ++i) tokens.push(child.attributes[i].name, child.attributes[i].value);
-          walk(child);
-          tokens.push('>', child.nodeName);
-        } else if (child.nodeType === Node.TEXT_NODE || child.nodeType === Node.CDATA_SECTION_NODE) {
-          if (child.data.length) tokens.push('#', child.data);
-        }
-      }
-    })(document);
-    return zukdaxWeb.giveString(tokens.join('\0') + '\0', lengthPointer);
+    return zukdaxWeb.giveString(read.tokens.join('\0') + '\0', lengthPointer);
   },
 
   zukdax_image_pixels__deps: ['$zukdaxWeb'],
@@ -190,7 +175,8 @@ mergeInto(LibraryManager.library, {
   zukdax_audio_effect_play: function (id, path, loop, volume) {
     var context = zukdaxWeb.audio();
     var buffer = context && zukdaxWeb.buffer(UTF8ToString(path));
-    // Before the first touch the browser plays nothing, and a sound not yet decoded is skipped.
+    // Before the first touch the browser plays nothing, and a sound not yet decoded is skipped:
+    // heard late, it would no longer go with what it sounds for.
     if (!buffer || context.state !== 'running') return;
     var gain = context.createGain();
     gain.gain.value = volume;

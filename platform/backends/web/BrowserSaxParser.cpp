@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "platform/base/Log.h"
-#include "platform/io/FileUtils.h"
 #include "platform/io/SaxDelegate.h"
 #include "platform/io/SaxParser.h"
 
@@ -80,19 +79,6 @@ bool SaxParser::init(const char* encoding) {
     mHasEncoding = encoding != nullptr;
     mEncoding = encoding ? encoding : "";
     return true;
-}
-
-bool SaxParser::parse(const char* path) {
-    std::vector<unsigned char> data;
-    if (!path || !FileUtils::shared().getFileData(path, data)) {
-        Log::debug(kLogTag, "Cannot read XML file %s", path ? path : "(null)");
-        return false;
-    }
-    return parseDocument(reinterpret_cast<const char*>(data.data()), data.size(), path);
-}
-
-bool SaxParser::parseBuffer(const char* data, std::size_t length) {
-    return parseDocument(data ? data : "", data ? length : 0, "in memory");
 }
 
 unsigned long SaxParser::currentLine() const { return 0; }

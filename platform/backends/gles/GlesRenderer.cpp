@@ -229,12 +229,12 @@ void GlesRenderer::takeViewport() {
     mClips.assign(1, toOutput(Rect(0, 0, world.width, world.height)));
 }
 
-GlesRenderer::PixelRect GlesRenderer::toOutput(const Rect& worldRect) const {
+PixelRect GlesRenderer::toOutput(const Rect& worldRect) const {
     const int left = static_cast<int>(std::lround(mOffsetX + worldRect.minX() * mScaleX));
     const int right = static_cast<int>(std::lround(mOffsetX + worldRect.maxX() * mScaleX));
     const int top = static_cast<int>(std::lround(mOffsetY - worldRect.maxY() * mScaleY));
     const int bottom = static_cast<int>(std::lround(mOffsetY - worldRect.minY() * mScaleY));
-    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+    return PixelRect::between(left, top, right, bottom);
 }
 
 void GlesRenderer::applyClip() {
@@ -365,12 +365,7 @@ void GlesRenderer::pushClip(const Rect& worldRect) {
         return;
     }
     flush();
-    const PixelRect wanted = toOutput(worldRect);
-    const PixelRect& below = mClips.back();
-    const int left = std::max(wanted.x, below.x), top = std::max(wanted.y, below.y);
-    const int right = std::min(wanted.x + wanted.w, below.x + below.w);
-    const int bottom = std::min(wanted.y + wanted.h, below.y + below.h);
-    mClips.push_back({left, top, std::max(0, right - left), std::max(0, bottom - top)});
+    mClips.push_back(toOutput(worldRect).within(mClips.back()));
     applyClip();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/backends/gles/GlesOffscreenTarget.h"
 #include "platform/backends/gles/GlesProgram.h"
 #include "platform/render/DrawingRecord.h"
+#include "platform/render/PixelRect.h"
 #include "platform/render/StillFrame.h"
 #include "platform/scene/Renderer.h"
 
@@ -88,10 +89,6 @@ private:
         float x, y;
         std::uint8_t r, g, b, a;
         float u, v;
-    };
-    struct PixelRect {
-        int x = 0, y = 0, w = 0, h = 0;
-        friend bool operator==(const PixelRect&, const PixelRect&) = default;
     };
 
     GlesRenderer(const GLView& view, int outputWidth, int outputHeight);

@@ -191,7 +191,7 @@ void SdlRenderer::takeViewport() {
     mClips.assign(1, toOutput(Rect(0, 0, world.width, world.height)));
 }
 
-SdlRenderer::PixelRect SdlRenderer::toOutput(const Rect& worldRect) const {
+PixelRect SdlRenderer::toOutput(const Rect& worldRect) const {
     // Within the band, so that no number is too large for an int.
     auto x = [this](float world) {
         return static_cast<int>(std::lround(within(mOffsetX + world * mScaleX, mBand.left, mBand.right)));
@@ -201,7 +201,7 @@ SdlRenderer::PixelRect SdlRenderer::toOutput(const Rect& worldRect) const {
     };
     const int left = x(worldRect.minX()), right = x(worldRect.maxX());
     const int top = y(worldRect.maxY()), bottom = y(worldRect.minY());
-    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+    return PixelRect::between(left, top, right, bottom);
 }
 
 void SdlRenderer::applyClip() {
@@ -466,12 +466,7 @@ void SdlRenderer::pushClip(const Rect& worldRect) {
         record->addPushClip(worldRect);
         return;
     }
-    const PixelRect wanted = toOutput(worldRect);
-    const PixelRect& below = mClips.back();
-    const int left = std::max(wanted.x, below.x), top = std::max(wanted.y, below.y);
-    const int right = std::min(wanted.x + wanted.w, below.x + below.w);
-    const int bottom = std::min(wanted.y + wanted.h, below.y + below.h);
-    mClips.push_back({left, top, std::max(0, right - left), std::max(0, bottom - top)});
+    mClips.push_back(toOutput(worldRect).within(mClips.back()));
     applyClip();
 }
 

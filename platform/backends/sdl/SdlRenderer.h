@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/render/DrawingRecord.h"
+#include "platform/render/PixelRect.h"
 #include "platform/render/StillFrame.h"
 #include "platform/scene/Renderer.h"
 
@@ -63,10 +64,6 @@ public:
 
 private:
     struct Upload;
-    struct PixelRect {
-        int x = 0, y = 0, w = 0, h = 0;
-        friend bool operator==(const PixelRect&, const PixelRect&) = default;
-    };
 
     struct QuadCorners;
     struct RectCopy;

@@ -5,7 +5,7 @@
 
 #include "YIVExtensions/YIVCommon/ScreenFlow/ScreenId.h"
 #include "hosts/headless/OffscreenGame.h"
-#include "platform/base/Log.h"
+#include "platform/base/DroppedLog.h"
 
 class CZukdax;
 
@@ -16,19 +16,6 @@ namespace bench {
 // a fake clock moved on by the frame interval before each frame), taken to a running game
 // on request. Frames can be stepped with or without drawing. One session at a time.
 class GameSession {
-    // Drops the game's debug log, which would otherwise be written inside the timed frames.
-    class QuietLog : public platform::LogSink {
-    public:
-        QuietLog() : mPrevious(platform::Log::setSink(this)) {}
-        ~QuietLog() override { platform::Log::setSink(mPrevious); }
-        QuietLog(const QuietLog&) = delete;
-        QuietLog& operator=(const QuietLog&) = delete;
-        void write(const std::string&, const std::string&) override {}
-
-    private:
-        platform::LogSink* mPrevious;
-    };
-
 public:
     static constexpr int kWidth = 800;
     static constexpr int kHeight = 480;
@@ -55,7 +42,8 @@ public:
     CZukdax& world() const;
 
 private:
-    QuietLog mQuiet;
+    // The game's debug log would otherwise be written inside the timed frames.
+    platform::DroppedLog mQuiet;
     headless::OffscreenGame mGame;
 };
 

@@ -19,7 +19,7 @@
 #include "hosts/headless/OffscreenGame.h"
 #include "hosts/headless/PictureDifference.h"
 #include "platform/backends/sdl/PngCodec.h"
-#include "platform/base/Log.h"
+#include "platform/base/DroppedLog.h"
 #include "platform/scene/GLView.h"
 
 namespace {
@@ -32,18 +32,6 @@ constexpr int kRounds = 9;
 constexpr int kFramesPerRound = 60;
 constexpr int kTolerance = 8;
 constexpr double kMostPixelsOver = 0.001;
-
-class QuietLog : public platform::LogSink {
-public:
-    QuietLog() : mPrevious(platform::Log::setSink(this)) {}
-    ~QuietLog() override { platform::Log::setSink(mPrevious); }
-    QuietLog(const QuietLog&) = delete;
-    QuietLog& operator=(const QuietLog&) = delete;
-    void write(const std::string&, const std::string&) override {}
-
-private:
-    platform::LogSink* mPrevious;
-};
 
 struct Size {
     int width, height;
@@ -90,7 +78,7 @@ double frameMs(OffscreenGame& game) {
 }
 
 Timing measure(const Size& size, OffscreenPicture::Kind kind) {
-    const QuietLog quiet;
+    const platform::DroppedLog quiet;
     OffscreenGame game({static_cast<float>(size.width), static_cast<float>(size.height)}, ZUKDAX_ASSETS, kind);
     if (!game.picture() || game.picture()->kind() != kind) fail("no picture of that kind: " + game.notice());
     std::string error;

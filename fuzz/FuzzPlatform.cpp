@@ -10,18 +10,13 @@
 #include "platform/backends/sdl/SdlOffscreenTarget.h"
 #include "platform/backends/sdl/SdlPlatform.h"
 #include "platform/backends/sdl/SdlRenderer.h"
-#include "platform/base/Log.h"
+#include "platform/base/DroppedLog.h"
 #include "platform/base/MessageBox.h"
 #include "platform/io/FileUtils.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/GLView.h"
 
 namespace {
-
-class SilentLog : public platform::LogSink {
-public:
-    void write(const std::string&, const std::string&) override {}
-};
 
 class SilentMessageBox : public platform::MessageBox::Presenter {
 public:
@@ -50,10 +45,9 @@ CheckingRenderer& checking() {
 }
 
 void installQuietBackends() {
-    static SilentLog log;
+    static platform::DroppedLog log;
     static SilentMessageBox messages;
     static platform::SdlPlatform sdl;  // pictures and system fonts, for the whole process
-    platform::Log::setSink(&log);
     platform::MessageBox::setPresenter(&messages);
 }
 

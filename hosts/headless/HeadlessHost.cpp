@@ -21,7 +21,7 @@
 #include "hosts/headless/OffscreenPicture.h"
 #include "platform/backends/sdl/SdlPlatform.h"
 #include "platform/base/Clock.h"
-#include "platform/base/Log.h"
+#include "platform/base/DroppedLog.h"
 #include "platform/io/FileUtils.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/GLView.h"
@@ -32,23 +32,6 @@ using namespace platform;
 
 namespace {
 
-// Drops the debug log unless it was asked for, so that an error is the run's one line.
-class QuietLog : public LogSink {
-public:
-    explicit QuietLog(bool quiet) : mInstalled(quiet) {
-        if (mInstalled) mPrevious = Log::setSink(this);
-    }
-    ~QuietLog() override {
-        if (mInstalled) Log::setSink(mPrevious);
-    }
-    QuietLog(const QuietLog&) = delete;
-    QuietLog& operator=(const QuietLog&) = delete;
-    void write(const std::string&, const std::string&) override {}
-
-private:
-    bool mInstalled;
-    LogSink* mPrevious = nullptr;
-};
 
 // The taps and keys of the options as window input, in delivery order: before frame F, the
 // fingers and keys of frame F - 1 come up, then those of F go down. The taps of one frame
@@ -170,7 +153,9 @@ bool HeadlessHost::run(const HeadlessOptions& options, Application& application,
         return false;
     }
     srand48(options.seed);
-    QuietLog quiet(!options.log);
+    // The debug log is dropped unless it was asked for, so that an error is the run's one line.
+    std::optional<DroppedLog> quiet;
+    if (!options.log) quiet.emplace();
     FakeClock clock(clockStart(options.seed));
     SdlPlatform sdl;
     const int width = static_cast<int>(options.size.width), height = static_cast<int>(options.size.height);

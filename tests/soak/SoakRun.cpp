@@ -5,7 +5,6 @@
 #include "YIVExtensions/YIVCommon/ScreenFlow/ScreenFlowHandler.h"
 #include "YIVExtensions/YIVCommon/Screens/BaseScene.h"
 #include "platform/base/Dictionary.h"
-#include "platform/base/Log.h"
 #include "platform/io/FileUtils.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/Director.h"
@@ -52,14 +51,12 @@ yiv::ScreenFlowHandler& flow() { return *yiv::ScreenFlowHandler::sharedScreenFlo
 }  // namespace
 
 SoakRun::SoakRun(unsigned seed) : mGame({kWidth, kHeight}, ZUKDAX_ASSETS), mRandom(seed) {
-    Log::setSink(&mLog);
     StartupBackend::install(&mStore);
     srand48(static_cast<long>(seed));
 }
 
 SoakRun::~SoakRun() {
     StartupBackend::install(nullptr);
-    Log::setSink(nullptr);
 }
 
 bool SoakRun::launch(std::string& error) { return mGame.launch(error); }

@@ -11,7 +11,7 @@
 #include "YIVExtensions/YIVCommon/ScreenFlow/ScreenId.h"
 #include "hosts/headless/Bot.h"
 #include "hosts/headless/OffscreenGame.h"
-#include "platform/base/Log.h"
+#include "platform/base/DroppedLog.h"
 
 namespace soak {
 
@@ -27,12 +27,6 @@ namespace soak {
 // to the next of a given list every few returns to it. Each time the menu has come back
 // and settled, the nodes of the running scenes and the textures of the cache are counted.
 class SoakRun {
-    // The debug log of an hour is dropped, not kept.
-    class DroppedLog : public platform::LogSink {
-    public:
-        void write(const std::string&, const std::string&) override {}
-    };
-
 public:
     struct MenuVisit {
         int frame;
@@ -73,7 +67,7 @@ private:
     yiv::ScreenId topScreen() const;
     int pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(mRandom); }
 
-    DroppedLog mLog;
+    platform::DroppedLog mLog;  // the debug log of an hour is dropped, not kept
     // The runs' best distance stays in memory, out of the user's data folder.
     DesktopStartupBackend mStore{""};
     headless::OffscreenGame mGame;

@@ -18,18 +18,9 @@
 #include "platform/app/SharedState.h"
 #include "platform/backends/sdl/SdlFontBackend.h"
 #include "platform/backends/sdl/SdlImageDecoder.h"
-#include "platform/base/Log.h"
+#include "platform/base/DroppedLog.h"
 #include "platform/render/FontMetrics.h"
 #include "platform/render/TextureCache.h"
-
-namespace {
-
-// The readers' own log lines say less than the checker's; they are dropped.
-class SilentLog : public platform::LogSink {
-    void write(const std::string&, const std::string&) override {}
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2 || argc > 3) {
@@ -51,8 +42,8 @@ int main(int argc, char** argv) {
             sets.push_back(entry.path().filename().string());
     std::sort(sets.begin(), sets.end());
 
-    SilentLog silent;
-    platform::Log::setSink(&silent);
+    // The readers' own log lines say less than the checker's; they are dropped.
+    const platform::DroppedLog dropped;
     platform::SdlImageDecoder images;
     platform::SdlFontBackend fonts;
     platform::TextureCache::shared().setDecoder(&images);
@@ -65,7 +56,6 @@ int main(int argc, char** argv) {
     platform::resetSharedState();
     platform::FontMetrics::setShared(nullptr);
     platform::TextureCache::shared().setDecoder(nullptr);
-    platform::Log::setSink(nullptr);
     if (problems.count() == 0) std::printf("assetcheck: %zu resource sets, no problems\n", sets.size());
     return problems.count() == 0 ? 0 : 1;
 }
